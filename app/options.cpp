@@ -1,0 +1,63 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace wy::app {
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage: workyard [options]\n"
+           "  --headless        run without a window\n"
+           "  --frames N        stop after N frames\n"
+           "  --save-dir DIR    where progress and settings are saved\n"
+           "  --assets DIR      where the game's pictures and sounds are\n"
+           "  --seed N          seed of the random generator (a whole number above 0)\n"
+           "  --dev             developer aids (debug keys, layout editors)\n"
+           "  --help            this text\n";
+}
+
+ParseResult parse_options(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !parse_number(v, o.frames) || o.frames < 0)
+                return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
+        } else if (a == "--seed") {
+            if (!value(v) || !parse_number(v, o.seed) || o.seed == 0)
+                return {std::nullopt, "--seed needs a whole number above 0"};
+        } else if (a == "--save-dir") {
+            if (!value(o.save_dir) || o.save_dir.empty())
+                return {std::nullopt, "--save-dir needs a folder"};
+        } else if (a == "--assets") {
+            if (!value(o.asset_dir) || o.asset_dir.empty())
+                return {std::nullopt, "--assets needs a folder"};
+        } else {
+            return {std::nullopt, "unknown option: " + a};
+        }
+    }
+    return {o, ""};
+}
+
+}  // namespace wy::app

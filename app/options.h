@@ -1,0 +1,28 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wy::app {
+
+struct Options {
+    bool headless = false;
+    long long frames = -1;   // -1: run until the game ends (or the window closes)
+    std::string save_dir;    // empty: the user's data folder
+    std::string asset_dir;   // empty: the assets installed beside the executable
+    std::uint64_t seed = 0;  // 0: seeded from the time
+    bool dev = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult parse_options(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace wy::app

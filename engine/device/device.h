@@ -1,0 +1,43 @@
+#pragma once
+// What the game asks of the device it runs on. NullDevice is a configurable stand-in for
+// headless runs and tests: it records the links it was asked to open.
+#include <string>
+#include <vector>
+
+namespace wy {
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual std::string language() const = 0;  // two-letter code, e.g. "en"
+    virtual std::string platform() const = 0;  // "desktop", "android", "ios"
+    virtual int display_width() const = 0;     // never 0
+    virtual int display_height() const = 0;    // never 0
+    virtual bool power_saving() const = 0;
+    virtual bool network_reachable() const = 0;
+    // Opens a link (store page, mail, web) outside the game; returns false when it could not.
+    virtual bool open_url(const std::string& url) = 0;
+};
+
+class NullDevice : public Device {
+public:
+    std::string lang = "en";
+    std::string platform_name = "desktop";
+    int width = 1024, height = 576;
+    bool saving = false;
+    bool reachable = false;
+    std::vector<std::string> opened_urls;
+
+    std::string language() const override { return lang; }
+    std::string platform() const override { return platform_name; }
+    int display_width() const override { return width > 0 ? width : 1; }
+    int display_height() const override { return height > 0 ? height : 1; }
+    bool power_saving() const override { return saving; }
+    bool network_reachable() const override { return reachable; }
+    bool open_url(const std::string& url) override {
+        opened_urls.push_back(url);
+        return true;
+    }
+};
+
+}  // namespace wy

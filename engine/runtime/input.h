@@ -1,0 +1,53 @@
+#pragma once
+// Fingers and keys as the game sees them in one frame. Raw events queue up between frames;
+// each frame applies at most one press or release per finger (and per key), so a press and
+// release inside one frame reach the game on two frames. Positions are room coordinates.
+#include <array>
+#include <deque>
+#include <set>
+
+namespace wy {
+
+constexpr int finger_count = 5;
+constexpr int vk_backspace = 8;  // the back key; Escape is mapped to it too
+constexpr int vk_escape = 27;
+constexpr int vk_enter = 13;
+constexpr int vk_shift = 16;
+constexpr int vk_control = 17;
+constexpr int vk_alt = 18;
+
+struct Finger {
+    bool down = false;
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
+    double x = 0, y = 0;
+};
+
+struct InputEvent {
+    enum class Kind { finger_down, finger_move, finger_up, key_down, key_up, focus_lost };
+    Kind kind;
+    int index = 0;  // finger 0-4, or key code
+    double x = 0, y = 0;
+};
+
+class Input {
+public:
+    void push(const InputEvent& e) { queue_.push_back(e); }
+    // Applies the queued events that belong to this frame.
+    void begin_frame();
+
+    const Finger& finger(int i) const { return fingers_[static_cast<std::size_t>(i)]; }
+    bool key_down(int key) const { return down_.count(key) > 0; }
+    bool key_pressed(int key) const { return pressed_.count(key) > 0; }
+    bool key_released(int key) const { return released_.count(key) > 0; }
+    const std::set<int>& keys_pressed() const { return pressed_; }
+    // True when no event is waiting for a later frame.
+    bool idle() const { return queue_.empty(); }
+
+private:
+    std::array<Finger, finger_count> fingers_{};
+    std::set<int> down_, pressed_, released_;
+    std::deque<InputEvent> queue_;
+};
+
+}  // namespace wy

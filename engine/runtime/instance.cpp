@@ -1,0 +1,21 @@
+#include "engine/runtime/instance.h"
+
+#include <cmath>
+
+#include "engine/runtime/runtime.h"
+
+namespace wy {
+
+Instance::Instance() { alarm.fill(-1); }
+Instance::~Instance() = default;
+
+void Instance::draw() { draw_self(); }
+
+void Instance::draw_self() {
+    if (sprite_index < 0) return;
+    rt().renderer().draw_sprite_ext(sprite_index, static_cast<int>(std::floor(image_index)), x, y,
+                                    image_xscale, image_yscale, image_angle, image_blend,
+                                    image_alpha);
+}
+
+}  // namespace wy
