@@ -11,6 +11,8 @@ namespace wy {
 namespace {
 
 Runtime* g_current = nullptr;
+constexpr const char* crash_log_name = "crash.log";
+constexpr std::size_t crash_log_cap = 256 * 1024;
 constexpr double deg_to_rad = 3.14159265358979323846 / 180.0;
 
 }  // namespace
@@ -32,6 +34,9 @@ Runtime::Runtime(RuntimeOptions options, Platform platform)
     if (!platform_.clock) {
         own_clock_ = std::make_unique<SystemClock>();
         platform_.clock = own_clock_.get();
+    }
+    if (!options_.save_dir.empty()) {
+        log_.set_crash_log(options_.save_dir + "/" + crash_log_name, crash_log_cap);
     }
     previous_current_ = g_current;
     g_current = this;

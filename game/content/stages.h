@@ -1,0 +1,22 @@
+#pragma once
+// Which machine (transport) each stage of each house is played with, and back.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wy::game {
+
+// The transport of a stage; nothing for a house without stages or a stage beyond its count.
+std::optional<std::string> get_stage_tran_name(int house, int stage);
+
+// The machine of its own that an event house's first stage uses; the text "0" for every
+// other pair.
+std::string get_stage_tran_name_event(int house, int stage);
+
+// House id -> first stage index in that house using the transport, both as decimal text.
+// Three uses are left out (a second use within house 1, and the tutorial's stages 1 and 2).
+// A fresh map on every call; empty for a name that is not a transport.
+std::map<std::string, std::string> get_stage_from_tran_name(std::string_view transport);
+
+}  // namespace wy::game

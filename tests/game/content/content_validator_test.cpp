@@ -1,0 +1,166 @@
+#include "game/content/content_validator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace wy::game {
+namespace {
+
+std::string describe(const std::vector<ContentProblem>& problems) {
+    std::string text;
+    for (const ContentProblem& p : problems) {
+        text += p.row.file + ": " + p.row.key + ": " + p.message + "\n";
+    }
+    return text;
+}
+
+// A problem of the row itself, or of the scene or table the row belongs to.
+bool touches(const ContentProblem& problem, const ContentRowRef& row) {
+    return problem.row.file == row.file &&
+           (problem.row.key == row.key || row.key.starts_with(problem.row.key + " "));
+}
+
+TEST(ContentValidator, CompiledInTablesKeepEveryRule) {
+    const std::vector<ContentProblem> problems = validate_content();
+    EXPECT_TRUE(problems.empty()) << describe(problems);
+}
+
+TEST(ContentValidator, ProvisionalRowsKeepTheInvariants) {
+    const std::vector<ContentRowRef> provisional = content_provisional_rows();
+    const std::vector<ContentProblem> problems = validate_content();
+    std::set<std::string> files;
+    for (const ContentRowRef& row : provisional) {
+        files.insert(row.file);
+        for (const ContentProblem& p : problems) {
+            EXPECT_FALSE(touches(p, row)) << row.file << ": " << row.key << ": " << p.message;
+        }
+    }
+    // Only rows that belong to the art are provisional.
+    EXPECT_EQ(files, (std::set<std::string>{"anim_dims.json", "puzzles.json", "repair_offsets.json",
+                                            "scenes.json"}));
+}
+
+Scene& scene_of(ContentTables& t, int house, int stage) {
+    return *std::ranges::find_if(
+        t.scenes, [&](const Scene& s) { return s.house == house && s.stage == stage; });
+}
+
+PuzzleLayout& layout_of(ContentTables& t, const std::string& transport) {
+    return *std::ranges::find_if(
+        t.layouts, [&](const PuzzleLayout& l) { return l.transports.front() == transport; });
+}
+
+TEST(ContentValidator, CatchesBrokenRules) {
+    const struct {
+        std::string rule;
+        std::function<void(ContentTables&)> mutate;
+        ContentRowRef row;
+        std::string message;
+    } cases[] = {
+        {"stage with an unknown transport",
+         [](ContentTables& t) { t.houses[0].transports[0] = "loger"; },
+         {"stages.json", "house 0"},
+         "transport 'loger' has no row"},
+        {"transport without a layout",
+         [](ContentTables& t) {
+             std::erase_if(t.layouts, [](auto& l) { return l.transports[0] == "logger"; });
+         },
+         {"transports.json", "logger"},
+         "no puzzle layout"},
+        {"puzzle rows off their part indexes",
+         [](ContentTables& t) { layout_of(t, "logger").rows[0].part_index = 7; },
+         {"puzzles.json", "logger"},
+         "rows do not follow the part indexes"},
+        {"puzzle depth steps off their range",
+         [](ContentTables& t) {
+             for (PuzzleRow& r : layout_of(t, "hydro_hammer").rows) r.depth_step = 2;
+         },
+         {"puzzles.json", "hydro_hammer"},
+         "depth steps do not span 1-4"},
+        {"stage without a scene",
+         [](ContentTables& t) {
+             std::erase_if(t.scenes, [](auto& s) { return s.house == 3 && s.stage == 5; });
+         },
+         {"scenes.json", "house 3 stage 5"},
+         "no scene"},
+        {"scene with two control rows",
+         [](ContentTables& t) {
+             SceneRow& row = scene_of(t, 0, 1).layers[1].row;
+             row.ct = 1;
+             row.st = 1;
+         },
+         {"scenes.json", "house 0 stage 1"},
+         "not one control row"},
+        {"control row not staged",
+         [](ContentTables& t) { scene_of(t, 7, 2).layers[1].row.st.reset(); },
+         {"scenes.json", "house 7 stage 2 row 1"},
+         "control row is not staged"},
+        {"picture row with keys",
+         [](ContentTables& t) { scene_of(t, 0, 0).layers[0].row.l = 1; },
+         {"scenes.json", "house 0 stage 0 row 0"},
+         "picture row has keys beside 's'"},
+        {"sprite named twice",
+         [](ContentTables& t) { scene_of(t, 0, 0).layers[1].row.s = "spr_g4_bg1"; },
+         {"scenes.json", "house 0 stage 0 row 1"},
+         "sprite named twice"},
+        {"build sound out of its run",
+         [](ContentTables& t) { t.build_sounds[0].stages[17]["action_4"] = 151; },
+         {"build_sounds.json", "house 0 stage 17"},
+         "run does not continue"},
+        {"idle key with an action's sound",
+         [](ContentTables& t) { t.build_sounds[1].stages[0]["idle_1"] = 151; },
+         {"build_sounds.json", "house 1 stage 0"},
+         "an idle key shares an action's sound"},
+        {"gap in the action keys",
+         [](ContentTables& t) { t.build_sounds[1].stages[0].erase("action_2"); },
+         {"build_sounds.json", "house 1 stage 0"},
+         "keys are not action_N, idle_N"},
+        {"narration shorter than the house",
+         [](ContentTables& t) { t.narration[0].words.pop_back(); },
+         {"voices.json", "house 0"},
+         "word count differs from the stage count"},
+        {"repair rows that should be equal",
+         [](ContentTables& t) {
+             std::ranges::find(t.repair_offsets, "g87_move_tree", &RepairOffsets::key)
+                 ->paint[0]
+                 .dx += 1;
+         },
+         {"repair_offsets.json", "g87_move_tree"},
+         "pictures should share their offsets"},
+        {"repair spot out of range",
+         [](ContentTables& t) { t.repair_offsets[0].rust[0].dy = 204; },
+         {"repair_offsets.json", "g1-logger"},
+         "offset out of range"},
+        {"inconsistent measures",
+         [](ContentTables& t) { t.anim_dims[0].row.dim.width += 1; },
+         {"anim_dims.json", "g1-logger"},
+         "measures are inconsistent"},
+        {"measures beyond the surface",
+         [](ContentTables& t) {
+             AnimDim& d = t.anim_dims[0].row.dim;
+             d.bb_right += 200;
+             d.width += 200;
+         },
+         {"anim_dims.json", "g1-logger"},
+         "box does not fit the measuring surface"},
+        {"engine sound shared by two machines",
+         [](ContentTables& t) { t.transports[1].engine_sound = t.transports[0].engine_sound; },
+         {"transports.json", "hydro_hammer"},
+         "shares its engine sound with 'logger'"},
+    };
+    for (const auto& c : cases) {
+        ContentTables tables = content_tables();
+        c.mutate(tables);
+        const std::vector<ContentProblem> problems = validate_content(tables);
+        const bool found = std::ranges::any_of(problems, [&](const ContentProblem& p) {
+            return p.row == c.row && p.message.starts_with(c.message);
+        });
+        EXPECT_TRUE(found) << c.rule << "; reported:\n" << describe(problems);
+    }
+}
+
+}  // namespace
+}  // namespace wy::game

@@ -1,0 +1,102 @@
+#include "game/content/stages.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/content/content_tables.h"
+
+namespace wy::game {
+namespace {
+
+using Stages = std::map<std::string, std::string>;
+
+TEST(StageCatalogue, TransportOfStage) {
+    const struct {
+        int house, stage;
+        std::optional<std::string> transport;
+    } cases[] = {
+        {0, 0, "logger"},           {1, 10, "dumper"},       {2, 8, "truck-crane"},
+        {4, 0, "g138_excavator"},   {13, 1, "truck_crane1"}, {13, 2, "truck4"},
+        {14, 2, "aerial_platform"}, {8, 0, std::nullopt},    {11, 0, std::nullopt},
+        {0, 18, std::nullopt},      {13, 3, std::nullopt},   {0, -1, std::nullopt},
+        {100, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(get_stage_tran_name(c.house, c.stage), c.transport)
+            << "house " << c.house << " stage " << c.stage;
+    }
+}
+
+TEST(StageCatalogue, StageCountsPerHouse) {
+    const std::map<int, int> counts = {{0, 18}, {1, 14}, {2, 14}, {3, 12}, {4, 7}, {5, 13},
+                                       {6, 8},  {7, 13}, {12, 5}, {13, 3}, {14, 3}};
+    int total = 0;
+    for (int house = 0; house <= 15; ++house) {
+        int stages = 0;
+        while (get_stage_tran_name(house, stages)) ++stages;
+        const auto expected = counts.find(house);
+        EXPECT_EQ(stages, expected == counts.end() ? 0 : expected->second) << "house " << house;
+        total += stages;
+    }
+    EXPECT_EQ(total, 110);
+    EXPECT_EQ(content_tables().transports.size(), 39u);
+}
+
+TEST(StageCatalogue, EventTransport) {
+    EXPECT_EQ(get_stage_tran_name_event(14, 0), "g139_separate_garbage");
+    EXPECT_EQ(get_stage_tran_name_event(12, 0), "g137_snowblower");
+    EXPECT_EQ(get_stage_tran_name_event(12, 1), "0");
+    EXPECT_EQ(get_stage_tran_name_event(14, 1), "0");
+    EXPECT_EQ(get_stage_tran_name_event(0, 0), "0");
+}
+
+TEST(StageCatalogue, ReverseLookupWithItsExceptions) {
+    const struct {
+        std::string transport;
+        Stages stages;
+    } cases[] = {
+        {"dumper", {{"0", "4"}, {"1", "3"}, {"2", "3"}, {"7", "2"}}},
+        {"soger", {{"0", "7"}, {"13", "0"}}},
+        {"truck_crane1", {{"0", "11"}, {"1", "9"}, {"7", "6"}}},
+        {"truck4", {{"0", "17"}, {"1", "13"}, {"2", "13"}, {"3", "7"}, {"7", "10"}}},
+        {"excavator", {{"0", "3"}, {"1", "0"}, {"6", "0"}}},
+        {"g138_excavator", {{"4", "0"}}},
+        {"truck_crane", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(get_stage_from_tran_name(c.transport), c.stages) << c.transport;
+    }
+}
+
+TEST(StageCatalogue, ReverseLookupFindsEveryListedUse) {
+    const std::set<std::pair<int, int>> unlisted = {{1, 10}, {13, 1}, {13, 2}};
+    std::size_t entries = 0;
+    for (const TransportRow& row : content_tables().transports) {
+        entries += get_stage_from_tran_name(row.name).size();
+    }
+    EXPECT_EQ(entries, 107u);
+    for (const House& house : content_tables().houses) {
+        for (int stage = 0; stage < static_cast<int>(house.transports.size()); ++stage) {
+            if (unlisted.contains({house.house, stage})) continue;
+            const std::string& transport = house.transports[stage];
+            const Stages found = get_stage_from_tran_name(transport);
+            const auto entry = found.find(std::to_string(house.house));
+            ASSERT_NE(entry, found.end()) << transport << " in house " << house.house;
+            const int first = std::stoi(entry->second);
+            EXPECT_LE(first, stage);
+            EXPECT_EQ(get_stage_tran_name(house.house, first), transport);
+        }
+    }
+}
+
+TEST(StageCatalogue, ReverseLookupGivesAFreshMapEachCall) {
+    Stages first = get_stage_from_tran_name("soger");
+    first["0"] = "99";
+    first.erase("13");
+    EXPECT_EQ(get_stage_from_tran_name("soger"), (Stages{{"0", "7"}, {"13", "0"}}));
+}
+
+}  // namespace
+}  // namespace wy::game
