@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/runtime.h"
+#include "engine/skeleton/skeleton_sprite.h"
 
 namespace wy {
 
@@ -13,9 +14,14 @@ void Instance::draw() { draw_self(); }
 
 void Instance::draw_self() {
     if (sprite_index < 0) return;
-    rt().renderer().draw_sprite_ext(sprite_index, static_cast<int>(std::floor(image_index)), x, y,
-                                    image_xscale, image_yscale, image_angle, image_blend,
-                                    image_alpha);
+    Renderer& renderer = rt().renderer();
+    if (SkeletonInstance* pose = skeleton_state(renderer, sprite_index, skeleton)) {
+        pose->draw(renderer, image_index,
+                   {x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha});
+        return;
+    }
+    renderer.draw_sprite_ext(sprite_index, static_cast<int>(std::floor(image_index)), x, y,
+                             image_xscale, image_yscale, image_angle, image_blend, image_alpha);
 }
 
 }  // namespace wy

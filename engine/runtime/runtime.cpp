@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/null_renderer.h"
+#include "engine/skeleton/skeleton_sprite.h"
 
 namespace wy {
 namespace {
@@ -308,7 +309,9 @@ void Runtime::run_motion() {
 void Runtime::run_animation() {
     each([&](Instance* inst) {
         if (inst->sprite_index < 0 || inst->image_speed == 0) return;
+        SkeletonInstance* pose = skeleton_state(renderer(), inst->sprite_index, inst->skeleton);
         int frames = animation_frames_ ? animation_frames_(*inst)
+                     : pose            ? pose->frame_count()
                                        : renderer().sprite_get_number(inst->sprite_index);
         if (frames <= 0) return;
         inst->image_index += inst->image_speed;

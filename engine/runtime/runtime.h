@@ -164,7 +164,8 @@ public:
     // --- Hooks for engine modules ---
     // Called between steps, before asynchronous replies are delivered (audio, services).
     void add_poller(std::function<void(Runtime&)> poll) { pollers_.push_back(std::move(poll)); }
-    // Frame count of an instance's animation; the default asks the renderer for the sprite's.
+    // Frame count of an instance's animation; the default is the current skeleton animation's
+    // for a skeleton sprite, else the renderer's frame count of the sprite.
     void set_animation_frames(std::function<int(const Instance&)> fn) {
         animation_frames_ = std::move(fn);
     }

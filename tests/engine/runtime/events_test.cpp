@@ -155,6 +155,7 @@ TEST(Events, CreateAndDestroyDuringIteration) {
     f.rt.instance_create<obj_spawner>(0, 0);
     auto* last = f.rt.instance_create<obj_recorder>(0, 0);
     last->tag = "last";
+    InstanceId old_id = last->id;
     journal().clear();
     f.rt.step();
     // "last" is destroyed before its step; the new one gets the events after step.
@@ -163,7 +164,6 @@ TEST(Events, CreateAndDestroyDuringIteration) {
                             "first:clean_up", "last:destroy", "last:clean_up", "r:create",
                             "r:end_step", "r:draw", "r:draw_end", "r:post_draw"));
     EXPECT_EQ(f.rt.instance_number(object_of<obj_recorder>()), 1);
-    InstanceId old_id = last->id;
     EXPECT_EQ(f.rt.find(old_id), nullptr);
     EXPECT_FALSE(f.rt.instance_exists(old_id));
     Driver(f.rt).step(2);
