@@ -16,9 +16,10 @@ function(wy_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+  # wy_test_main (tests/support) picks headless SDL drivers before the tests run.
+  target_link_libraries(${name} PRIVATE ${T_DEPS} wy_test_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}."
-                       PROPERTIES ENVIRONMENT "WY_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "WY_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 macro(wy_add_subdirectories)

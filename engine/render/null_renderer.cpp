@@ -1,5 +1,6 @@
 #include "engine/render/null_renderer.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/render/picture_header.h"
@@ -45,7 +46,10 @@ const NullRenderer::SpriteInfo* NullRenderer::find(SpriteId s) const {
     return it == sprites_.end() ? nullptr : &it->second;
 }
 
-void NullRenderer::sprite_delete(SpriteId s) { sprites_.erase(s); }
+void NullRenderer::sprite_delete(SpriteId s) {
+    sprites_.erase(s);
+    names_.forget(s);
+}
 bool NullRenderer::sprite_exists(SpriteId s) const { return find(s) != nullptr; }
 int NullRenderer::sprite_get_number(SpriteId s) const {
     const SpriteInfo* i = find(s);
@@ -74,6 +78,38 @@ std::vector<std::uint8_t> NullRenderer::sprite_get_alpha(SpriteId s, int) const 
     const SpriteInfo* i = find(s);
     if (!i || i->custom) return {};
     return std::vector<std::uint8_t>(static_cast<std::size_t>(i->width * i->height), 255);
+}
+
+void NullRenderer::sprite_set_name(SpriteId s, const std::string& name) {
+    if (sprite_exists(s)) names_.set(s, name);
+}
+SpriteId NullRenderer::sprite_find(const std::string& name) const { return names_.find(name); }
+std::string NullRenderer::sprite_get_name(SpriteId s) const { return names_.name_of(s); }
+
+namespace {
+
+// Lines of a text, split at "\n".
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+}  // namespace
+
+int NullRenderer::string_width(const std::string& text) {
+    std::size_t widest = 0;
+    for (const std::string& line : lines_of(text)) widest = std::max(widest, line.size());
+    return static_cast<int>(widest) * 10;
+}
+
+int NullRenderer::string_height(const std::string& text) {
+    return static_cast<int>(lines_of(text).size()) * 20;
 }
 
 SpriteId NullRenderer::text_to_sprite(const std::string& text, const TextStyle& style) {

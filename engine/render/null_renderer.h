@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_names.h"
 
 namespace wy {
 
@@ -14,6 +15,8 @@ public:
         int width = 1, height = 1, frames = 1, xorig = 0, yorig = 0;
         std::shared_ptr<CustomSprite> custom;
     };
+
+    NullRenderer();
 
     // Registers a sprite of the given size without a file.
     SpriteId add_sprite(const SpriteInfo& info);
@@ -39,6 +42,9 @@ public:
     void sprite_set_offset(SpriteId s, int xorig, int yorig) override;
     Rect sprite_get_uvs(SpriteId s, int frame) const override;
     std::vector<std::uint8_t> sprite_get_alpha(SpriteId s, int frame) const override;
+    void sprite_set_name(SpriteId s, const std::string& name) override;
+    SpriteId sprite_find(const std::string& name) const override;
+    std::string sprite_get_name(SpriteId s) const override;
 
     void draw_sprite_ext(SpriteId, int, double, double, double, double, double, Colour,
                          double) override {
@@ -75,6 +81,9 @@ public:
                    double, double) override {
         ++draw_calls_;
     }
+    // Text sizes as a fixed-width font of 10 x 20 pixels would give.
+    int string_width(const std::string& text) override;
+    int string_height(const std::string& text) override;
     SpriteId text_to_sprite(const std::string& text, const TextStyle& style) override;
 
     SurfaceId surface_create(int w, int h) override;
@@ -108,6 +117,7 @@ public:
     void shader_set(ShaderId) override {}
     void shader_set_uniform(const std::string&, const std::vector<float>&) override {}
     void shader_set_sampler(const std::string&, SpriteId, int) override {}
+    void shader_set_sampler_surface(const std::string&, SurfaceId) override {}
 
     VertexBufferId vertex_buffer_create(const std::vector<Vertex>& strip) override;
     void vertex_buffer_delete(VertexBufferId vb) override;
@@ -117,14 +127,12 @@ private:
     const SpriteInfo* find(SpriteId s) const;
     int next_id_ = 0;  // one counter for every kind: ids are never handed out twice
     std::map<SpriteId, SpriteInfo> sprites_;
+    SpriteNames names_;
     std::map<SurfaceId, std::pair<int, int>> surfaces_;
     std::map<std::string, ShaderId> shaders_;
     std::map<VertexBufferId, std::size_t> buffers_;
     SurfaceId app_surface_ = -1;
     int draw_calls_ = 0;
-
-public:
-    NullRenderer();
 };
 
 }  // namespace wy

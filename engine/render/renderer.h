@@ -3,6 +3,11 @@
 // NullRenderer serves logic tests that need no pixels. Sprites, surfaces, shaders and vertex
 // buffers are addressed by ids that are never handed out twice in a run, so a freed one tests
 // as missing. Angles are degrees counter-clockwise; negative scales mirror.
+//
+// Coordinates: between begin_frame and begin_post_draw, draws go into the application surface
+// in room coordinates, mapped through view 0 onto its port (port pixels are application-surface
+// pixels). While a surface is the target, draws use that surface's pixels. Post-draw draws use
+// the pixels of the shown frame (the display), over the application surface as it was shown.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -51,6 +56,8 @@ struct Vertex {
     float alpha = 1;
 };
 
+class Renderer;
+
 // Sprites that are not pictures (skeletons) register behind a sprite id of their own, so the
 // sprite id space and "exists" and "delete" work the same for every kind.
 class CustomSprite {
@@ -59,6 +66,10 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual int frame_count() const = 0;
+    // What draw_sprite_ext of this sprite draws; nothing by default.
+    virtual void draw(Renderer& /*renderer*/, int /*frame*/, double /*x*/, double /*y*/,
+                      double /*xscale*/, double /*yscale*/, double /*angle*/, Colour /*colour*/,
+                      double /*alpha*/) {}
 };
 
 // How a text image is set.
@@ -71,13 +82,28 @@ struct TextStyle {
     HAlign align = HAlign::left;
 };
 
+// The settings of the game-facing draw functions (engine/draw) for draws that don't name them.
+// They live with the renderer so that every run starts from the defaults.
+struct DrawDefaults {
+    Colour colour = c_white;
+    double alpha = 1;
+    HAlign halign = HAlign::left;
+    VAlign valign = VAlign::top;
+    bool alpha_test = false;
+    int alpha_ref = 0;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    DrawDefaults& defaults() { return defaults_; }
+
     // --- Frame: the runtime calls these around the draw events ---
     virtual void begin_frame(const View& view) = 0;
-    virtual void begin_post_draw() = 0;  // draws from here go over the shown frame, unscaled
+    // Shows the application surface (unless turned off), letterboxed on the display; draws from
+    // here go over the shown frame, unscaled.
+    virtual void begin_post_draw() = 0;
     virtual void end_frame() = 0;
 
     // --- Sprites ---
@@ -100,6 +126,10 @@ public:
     virtual Rect sprite_get_uvs(SpriteId s, int frame) const = 0;
     // The frame's alpha channel, width x height bytes, row by row (empty for a custom sprite).
     virtual std::vector<std::uint8_t> sprite_get_alpha(SpriteId s, int frame) const = 0;
+    // Built-in sprites by name. A name names one sprite; deleting the sprite drops its name.
+    virtual void sprite_set_name(SpriteId s, const std::string& name) = 0;
+    virtual SpriteId sprite_find(const std::string& name) const = 0;  // -1 when none
+    virtual std::string sprite_get_name(SpriteId s) const = 0;        // "" when none
 
     // --- Drawing (into the current target) ---
     virtual void draw_sprite_ext(SpriteId s, int frame, double x, double y, double xscale,
@@ -130,6 +160,9 @@ public:
     virtual void draw_text(double x, double y, const std::string& text, HAlign h, VAlign v,
                            Colour colour, double alpha, double xscale, double yscale,
                            double angle) = 0;
+    // The size draw_text gives a text in the default font, in pixels at scale 1.
+    virtual int string_width(const std::string& text) = 0;
+    virtual int string_height(const std::string& text) = 0;
     // A text set into a new sprite (origin top-left); -1 when it can't be made.
     virtual SpriteId text_to_sprite(const std::string& text, const TextStyle& style) = 0;
 
@@ -166,13 +199,17 @@ public:
     virtual ShaderId shader_find(const std::string& name) const = 0;
     virtual void shader_set(ShaderId s) = 0;  // -1 goes back to the default
     virtual void shader_set_uniform(const std::string& name, const std::vector<float>& values) = 0;
-    // A second texture for the current shader, from a sprite frame.
+    // A second texture for the current shader, from a sprite frame or from a surface.
     virtual void shader_set_sampler(const std::string& name, SpriteId s, int frame) = 0;
+    virtual void shader_set_sampler_surface(const std::string& name, SurfaceId s) = 0;
 
     // --- Vertex buffers: built once, frozen, drawn as textured triangle strips ---
     virtual VertexBufferId vertex_buffer_create(const std::vector<Vertex>& strip) = 0;
     virtual void vertex_buffer_delete(VertexBufferId vb) = 0;
     virtual void vertex_buffer_submit(VertexBufferId vb, SpriteId texture, int frame) = 0;
+
+private:
+    DrawDefaults defaults_;
 };
 
 }  // namespace wy
