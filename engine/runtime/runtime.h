@@ -38,11 +38,13 @@
 namespace wy {
 
 class Audio;
+class AssetPackService;
 
 // Everything that touches the machine, passed in. Null members get the engine's null versions.
 struct Platform {
     Renderer* renderer = nullptr;
     Audio* audio = nullptr;
+    AssetPackService* packs = nullptr;  // null: no packs can be fetched
     Device* device = nullptr;
     Network* network = nullptr;
     Clock* clock = nullptr;
@@ -173,6 +175,7 @@ public:
     // --- Services ---
     Renderer& renderer() { return *platform_.renderer; }
     Audio* audio() { return platform_.audio; }
+    AssetPackService* packs() { return platform_.packs; }
     Device& device() { return *platform_.device; }
     Network& network() { return *platform_.network; }
     const Clock& clock() const { return *platform_.clock; }

@@ -1,36 +1,52 @@
 #include "game/core/game.h"
 
-#include "game/core/global_state.h"
-#include "game/core/room_table.h"
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "game/core/rooms.h"
+#include "game/core/startup.h"
+#include "game/core/state/global_state.h"
+#include "game/core/state/room_table.h"
 
 namespace wy::game {
-
-GlobalState global;
-
 namespace {
 
-constexpr int race_room_width = 5760;
-
-void add_rooms(Runtime& rt) {
-    for (int n = 0; n < room_count; ++n) {
-        RoomDef def;
-        def.number = n;
-        def.name = room_name(n);
-        if (n == rm_g6_racing) def.width = race_room_width;
-        rt.add_room(std::move(def));
-    }
-}
+Game* g_current = nullptr;
 
 }  // namespace
 
-Game::Game(GameOptions options) {
+Game::Game(GameOptions options) : options_(std::move(options)) {
     global = GlobalState{};
-    runtime_ = std::make_unique<Runtime>(std::move(options.runtime), options.platform);
+    runtime_ = std::make_unique<Runtime>(options_.runtime, options_.platform);
+    if (options_.packs) {
+        runtime_->add_poller([packs = options_.packs](Runtime& rt) { packs->poll(rt); });
+    }
     add_rooms(*runtime_);
+    previous_current_ = g_current;
+    g_current = this;
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    if (g_current == this) g_current = previous_current_;
+}
 
-void Game::start() { runtime_->start(rm_start); }
+Game& Game::current() {
+    if (!g_current) throw std::logic_error("no game is running");
+    return *g_current;
+}
+
+void Game::start() {
+    startupSet();
+    runtime_->start(rm_start);
+}
+
+void Game::sleep(int ms) {
+    if (options_.sleep) {
+        options_.sleep(ms);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+}
 
 }  // namespace wy::game

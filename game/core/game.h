@@ -1,8 +1,11 @@
 #pragma once
 // A whole game: the runtime with its rooms, the global state and the services. Tests make a
 // fresh one per test; the executable makes one for the run.
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/packs/asset_pack_service.h"
 #include "engine/runtime/runtime.h"
 
 namespace wy::game {
@@ -10,19 +13,35 @@ namespace wy::game {
 struct GameOptions {
     RuntimeOptions runtime;
     Platform platform;
+    AssetPackService* packs = nullptr;  // null: no pack service, every pack counts as missing
+    std::string ip_location_url;        // empty: the region lookup fails at once, as offline
+    std::string build_config;           // "HD" selects the HD sprites
+    // Blocks the game's thread for the given milliseconds; null really sleeps.
+    std::function<void(int ms)> sleep;
 };
 
 class Game {
 public:
     explicit Game(GameOptions options = {});
     ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    // Enters the first room.
+    // The game that free functions act on: the newest one alive.
+    static Game& current();
+
+    // Runs start-up (startupSet), then enters the first room.
     void start();
     Runtime& runtime() { return *runtime_; }
+    const GameOptions& options() const { return options_; }
+    AssetPackService* packs() { return options_.packs; }
+    // A blocking pause of the game's thread (between retries of a file).
+    void sleep(int ms);
 
 private:
+    GameOptions options_;
     std::unique_ptr<Runtime> runtime_;
+    Game* previous_current_ = nullptr;
 };
 
 }  // namespace wy::game

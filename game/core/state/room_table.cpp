@@ -1,4 +1,4 @@
-#include "game/core/room_table.h"
+#include "game/core/state/room_table.h"
 
 namespace wy::game {
 

@@ -1,0 +1,7 @@
+#include "game/core/state/global_state.h"
+
+namespace wy::game {
+
+GlobalState global;
+
+}  // namespace wy::game

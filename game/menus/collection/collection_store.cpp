@@ -1,0 +1,116 @@
+#include "game/menus/collection/collection_store.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/files/protected_map.h"
+#include "game/content/stages.h"
+#include "game/core/state/global_state.h"
+#include "game/core/state/progress_store.h"
+#include "game/core/state/save_path.h"
+
+namespace wy::game {
+namespace {
+
+// The 36 collectable machines, page by page.
+constexpr std::array<std::string_view, 36> album_order = {"bulldozer",
+                                                          "truck_crane1",
+                                                          "concrete_mixer",
+                                                          "garbage_truck",
+                                                          "g87_move_tree",
+                                                          "trimming_machine",
+                                                          "aerial_platform",
+                                                          "truck2",
+                                                          "excavator",
+                                                          "concrete_pump",
+                                                          "g58_pickup",
+                                                          "pipelayer",
+                                                          "g63_tilt_truck",
+                                                          "g88_front_loader",
+                                                          "truck-crane",
+                                                          "g66_crushing_roller",
+                                                          "logger",
+                                                          "auger",
+                                                          "truck4",
+                                                          "g74_fire_truck",
+                                                          "flatbed_truck",
+                                                          "g59_sideways_platform",
+                                                          "g56_asphalt_roller",
+                                                          "truck3",
+                                                          "g99_ambulance",
+                                                          "g55_paver",
+                                                          "soger",
+                                                          "g47_moving_truck",
+                                                          "dumper",
+                                                          "destroyer",
+                                                          "truck1",
+                                                          "truck_crane2",
+                                                          "g82_minivan",
+                                                          "hydro_hammer",
+                                                          "g85_water_carrier",
+                                                          "pogruzchik"};
+
+constexpr const char* old_excavator = "g138_excavator";
+
+double number_at(const nlohmann::json& map, const std::string& key) {
+    auto it = map.find(key);
+    return it != map.end() && it->is_number() ? it->get<double>() : 0;
+}
+
+// The store rebuilt from the progress map: every machine of a built stage counts as opened.
+nlohmann::json new_store() {
+    nlohmann::json store = {{"serial", 0}, {"last_machine", ""}};
+    for (std::string_view name : album_order) store[std::string(name)] = 0;
+    int houses = static_cast<int>(global.buildings_order_list.size());
+    for (int house = 0; house < houses; ++house) {
+        for (int stage = 0; stage < get_progress(house); ++stage) {
+            std::string name = get_stage_tran_name(house, stage).value_or("");
+            if (name == old_excavator) name = "excavator";
+            if (name.empty()) continue;
+            store[name + "_house"] = house;
+            store[name + "_lvl"] = stage;
+            global.new_collect = 1;
+            if (!store.contains(name) || number_at(store, name) != 0)
+                continue;  // not collectable, or opened
+            store[name] = 1;
+            int serial = static_cast<int>(number_at(store, "serial")) + 1;
+            store["serial"] = serial;
+            store[std::to_string(serial)] = name;
+        }
+    }
+    return store;
+}
+
+// Moves the mark of the machine's older name to its own; true when it did.
+bool migrate_excavator(nlohmann::json& store) {
+    if (number_at(store, old_excavator) != 1 || number_at(store, "excavator") != 0) return false;
+    for (const char* suffix : {"", "_lvl", "_house"}) {
+        std::string from = std::string(old_excavator) + suffix;
+        if (store.contains(from)) store[std::string("excavator") + suffix] = store[from];
+    }
+    int serial = static_cast<int>(number_at(store, "serial"));
+    for (int n = 1; n <= serial; ++n) {
+        auto it = store.find(std::to_string(n));
+        if (it != store.end() && *it == old_excavator) *it = "excavator";
+    }
+    if (store.value("last_machine", nlohmann::json()) == old_excavator) {
+        store["last_machine"] = "excavator";
+    }
+    return true;
+}
+
+}  // namespace
+
+void collection_init() {
+    std::string path = save_path(collection_file);
+    auto stored = files::load_protected_map(path);
+    if (!stored) {
+        files::save_protected_map(path, new_store());
+    } else if (migrate_excavator(*stored)) {
+        files::save_protected_map(path, *stored);
+    }
+    global.transport_list.assign(album_order.begin(), album_order.end());
+}
+
+}  // namespace wy::game
