@@ -1,0 +1,56 @@
+#include "game/core/screen/fit_to_screen.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/runtime/runtime.h"
+#include "game/core/state/global_state.h"
+#include "game/core/util/dlog.h"
+
+namespace wy::game {
+namespace {
+
+constexpr double building_view_ratio = 1.56;
+constexpr double pc_scale = 1.92;
+
+}  // namespace
+
+void fitToScreen() {
+    Runtime& r = rt();
+    Renderer& renderer = r.renderer();
+    if (!renderer.surface_exists(renderer.application_surface())) return;
+    double w = r.device().display_width(), h = r.device().display_height();
+    // A minimised window may report no size: keep the last fitting.
+    if (w <= 0 || h <= 0) return;
+    if (h > w) std::swap(w, h);
+
+    double ratio = w / h;
+    global.surface_ratio = ratio;
+    global.surface_ratio_max = building_view_ratio;
+    global.pc_scale_start = pc_scale;
+    dlog("Screen ratio:" + number_text(ratio) + ". Max. ratio:" + number_text(max_screen_ratio));
+
+    global.disp_deltaW = 0;
+    if (ratio > max_screen_ratio) {
+        global.disp_deltaW = w - max_screen_ratio * h;
+        w = max_screen_ratio * h;
+    }
+
+    double room_w = r.room_width(), room_h = r.room_height();
+    double view_h = room_w * h / w;
+    View& view = r.view();
+    view.h = view_h;
+    view.y = (room_h - view_h) / 2;
+    view.port_w = static_cast<int>(std::lround(w));
+    view.port_h = static_cast<int>(std::lround(h));
+    renderer.application_surface_resize(view.port_w, view.port_h);
+
+    global.deltaH = (room_h - view_h) / 2;
+    global.displayScale = view.port_w / view.w;
+    global.ratioScale = view.h / room_h;
+    dlog("RESIZE. W:" + number_text(view.port_w) + "   H: " + number_text(view.port_h) +
+         "   r: " + number_text(static_cast<double>(view.port_w) / view.port_h) +
+         " s:" + number_text(global.displayScale));
+}
+
+}  // namespace wy::game

@@ -1,0 +1,38 @@
+#include "game/core/touch/modal_block.h"
+
+#include <algorithm>
+
+#include "engine/runtime/runtime.h"
+
+namespace wy::game {
+
+obj_scr_block* modal_block(Colour colour, double alpha, int cb_obj, int cb_event) {
+    auto* layer = rt().instance_create<obj_scr_block>(0, 0);
+    layer->image_blend = colour;
+    layer->image_alpha = alpha;
+    layer->cb_obj = cb_obj;
+    layer->cb_ind = cb_event;
+    return layer;
+}
+
+void obj_scr_block::create() {
+    depth = std::min(rt().min_visible_depth(), deepest_top) - 4;
+    mtObj::create();
+    const View& view = rt().view();
+    x = view.x;
+    y = view.y;
+    width = view.w;
+    height = view.h;
+}
+
+bool obj_scr_block::contains(double px, double py) const {
+    return px >= x && px <= x + width && py >= y && py <= y + height;
+}
+
+void obj_scr_block::on_press() { rt().event_user(cb_obj, cb_ind); }
+
+void obj_scr_block::draw() {
+    rt().renderer().draw_rectangle(x, y, x + width, y + height, image_blend, image_alpha, false);
+}
+
+}  // namespace wy::game
