@@ -5,9 +5,11 @@
 #include <thread>
 
 #include "game/core/rooms.h"
+#include "game/core/sound/music.h"
 #include "game/core/startup.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
+#include "game/core/touch/mt_pool.h"
 
 namespace wy::game {
 namespace {
@@ -19,8 +21,8 @@ Game* g_current = nullptr;
 Game::Game(GameOptions options) : options_(std::move(options)) {
     global = GlobalState{};
     runtime_ = std::make_unique<Runtime>(options_.runtime, options_.platform);
-    if (options_.packs) {
-        runtime_->add_poller([packs = options_.packs](Runtime& rt) { packs->poll(rt); });
+    if (AssetPackService* packs = runtime_->packs()) {
+        runtime_->add_poller([packs](Runtime& rt) { packs->poll(rt); });
     }
     add_rooms(*runtime_);
     previous_current_ = g_current;
@@ -38,6 +40,10 @@ Game& Game::current() {
 
 void Game::start() {
     startupSet();
+    // The run-wide objects: the touch pool (so the back key works in rooms with no touchables)
+    // and the music, which follows every room start.
+    obj_mtPool::ensure();
+    runtime_->instance_create<obj_music_1>(0, 0);
     runtime_->start(rm_start);
 }
 

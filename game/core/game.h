@@ -13,9 +13,8 @@ namespace wy::game {
 struct GameOptions {
     RuntimeOptions runtime;
     Platform platform;
-    AssetPackService* packs = nullptr;  // null: no pack service, every pack counts as missing
-    std::string ip_location_url;        // empty: the region lookup fails at once, as offline
-    std::string build_config;           // "HD" selects the HD sprites
+    std::string ip_location_url;  // empty: the region lookup fails at once, as offline
+    std::string build_config;     // "HD" selects the HD sprites
     // Blocks the game's thread for the given milliseconds; null really sleeps.
     std::function<void(int ms)> sleep;
 };
@@ -34,7 +33,8 @@ public:
     void start();
     Runtime& runtime() { return *runtime_; }
     const GameOptions& options() const { return options_; }
-    AssetPackService* packs() { return options_.packs; }
+    // The pack service from the platform; null: every pack counts as missing.
+    AssetPackService* packs() { return runtime_->packs(); }
     // A blocking pause of the game's thread (between retries of a file).
     void sleep(int ms);
 

@@ -68,7 +68,7 @@ protected:
         GameOptions o;
         o.runtime = {.seed = 7, .save_dir = save_dir(), .asset_dir = asset_dir()};
         o.platform = {.renderer = &renderer, .device = &device, .network = &network};
-        o.packs = &packs;
+        o.platform.packs = &packs;
         o.sleep = [this](int ms) { waits.push_back(ms); };
         if (adjust) adjust(o);
         game = std::make_unique<Game>(std::move(o));

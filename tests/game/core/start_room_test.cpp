@@ -201,7 +201,7 @@ TEST_F(StartRoomTest, VoiceSweepTouchesOnlyVoicePacks) {
 TEST_F(StartRoomTest, HeadlessRunPlaysTheSplashAndRoutes) {
     start_game([](GameOptions& o) {
         o.platform = {};
-        o.packs = nullptr;
+        o.platform.packs = nullptr;
     });
     EXPECT_EQ(rt().room(), rm_start);
     EXPECT_EQ(rt().room_get_name(rt().room()), "rm_start");
