@@ -1,0 +1,178 @@
+// The art keeps the promises the game relies on: parts fit their machine's contour, the
+// machine's skeleton is the contour's size, building layers grow step by step, and repair
+// overlays are real alpha shapes that cover one another.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "game/content/content_tables.h"
+#include "tools/assets/audio_encode.h"
+#include "tools/assets/machine_art.h"
+#include "tools/assets/machine_design.h"
+#include "tools/assets/manifest.h"
+#include "tools/assets/scene_art.h"
+#include "tools/assets/skeleton_pose.h"
+#include "tools/assets/text.h"
+
+namespace wy::assets {
+namespace {
+
+class Art : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(0), 0);
+        IMG_Init(IMG_INIT_PNG);
+        ASSERT_TRUE(text_init());
+    }
+};
+
+int opaque_count(const Canvas& c, int alpha_min = 128) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) n += c.at(x, y).a >= alpha_min;
+    }
+    return n;
+}
+
+// A skeleton made by the tool, read back through its file text with its own pictures.
+SkeletonPose read_back(const SkeletonArt& art) {
+    std::map<std::string, std::string> files;
+    const std::string tmp = ::testing::TempDir() + "/art_test_picture.png";
+    for (const auto& [path, canvas] : art.images) {
+        EXPECT_TRUE(canvas.save_png(tmp));
+        std::ifstream in(tmp, std::ios::binary);
+        files[path].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string error;
+    auto pose = SkeletonPose::load(
+        skeleton_json(art.skeleton, 1),
+        [&](const std::string& p) -> std::optional<std::string> {
+            auto it = files.find(p);
+            return it == files.end() ? std::nullopt : std::optional(it->second);
+        },
+        error);
+    EXPECT_TRUE(pose) << error;
+    return *pose;
+}
+
+TEST_F(Art, PartsSitOnTheirMachinesContourWhereTheLayoutPutsThem) {
+    for (const game::PuzzleLayout& layout : game::content_tables().layouts) {
+        for (const std::string& t : layout.transports) {
+            const std::string c = t == "g138_excavator" ? "excavator" : t;
+            const MachineDesign& design = machine_design(t);
+            const Canvas contour = paint_contour(machine_design(c), 1);
+            ASSERT_EQ(design.parts.size(), layout.rows.size()) << t;
+            for (std::size_t r = 0; r < design.parts.size(); ++r) {
+                const MachinePart& p = design.parts[r];
+                EXPECT_EQ(p.index, layout.part_indexes[r]) << t;
+                if (!layout.provisional) {  // fixed rows are where the table says
+                    EXPECT_EQ(p.x, layout.rows[r].x_offset) << t << " row " << r;
+                    EXPECT_EQ(p.y, layout.rows[r].y_offset) << t << " row " << r;
+                }
+                // The part drawn centred on its place lands on the contour.
+                const Canvas part = paint_part(design, p.index, 1);
+                const int ox = static_cast<int>(contour.width() / 2.0 + p.x - part.width() / 2.0);
+                const int oy = static_cast<int>(contour.height() / 2.0 + p.y - part.height() / 2.0);
+                int on = 0, total = 0;
+                for (int y = 0; y < part.height(); ++y) {
+                    for (int x = 0; x < part.width(); ++x) {
+                        if (part.at(x, y).a < 128) continue;
+                        ++total;
+                        const int cx = ox + x, cy = oy + y;
+                        on += cx >= 0 && cy >= 0 && cx < contour.width() && cy < contour.height() &&
+                              contour.at(cx, cy).a >= 128;
+                    }
+                }
+                EXPECT_GE(on, total * 0.97) << t << " part " << p.index << " row " << r;
+            }
+        }
+    }
+}
+
+TEST_F(Art, MachineSkeletonSetupPoseIsTheContoursSize) {
+    for (const std::string t : {"logger", "g47_moving_truck", "concrete_mixer", "g99_ambulance"}) {
+        const MachineDesign& d = machine_design(t);
+        const SkeletonPose pose = read_back(machine_skeleton(d, "img", 1));
+        for (const std::string a : {"__setup", "action", "parade", "idle"}) {
+            EXPECT_NE(std::find(pose.animations().begin(), pose.animations().end(), a),
+                      pose.animations().end())
+                << t << " " << a;
+        }
+        EXPECT_GE(pose.duration("action"), 1.0);
+        Canvas drawn(1600, 1200);
+        pose.draw(drawn, "__setup", 0, 800, 600, 1);
+        const Canvas contour = paint_contour(d, 1);
+        int l, tp, r, b, cl, ct, cr, cb;
+        ASSERT_TRUE(drawn.opaque_box(100, l, tp, r, b));  // the faint shadow is left out
+        ASSERT_TRUE(contour.opaque_box(100, cl, ct, cr, cb));
+        EXPECT_NEAR(r - l, cr - cl, 6) << t;
+        EXPECT_NEAR(b - tp, cb - ct, 6) << t;
+        // Both are centred on the machine's centre.
+        EXPECT_NEAR((l + r) / 2.0 - 800, (cl + cr) / 2.0 - contour.width() / 2.0, 4) << t;
+    }
+}
+
+TEST_F(Art, StagedLayersGrowWithEveryStepAndRestAsBuilt) {
+    SceneUse use;
+    use.house = 0;
+    use.stage = 3;
+    use.staged = use.control = true;
+    use.actions = 4;
+    use.idles = 3;
+    use.transport = "excavator";
+    ManifestFile file{"g4_building/spr_g4_tr4.json", "", FileKind::skeleton, 1, {}, {}};
+    file.look.kind = "scene_layer";
+    file.look.uses = {use};
+    const auto names = scene_animations(file.look.uses);
+    ASSERT_EQ(names.size(), 7u);  // action_1..4, idle_1..3
+    const SkeletonPose pose = read_back(scene_skeleton(file, "img", 1));
+    auto built = [&](const std::string& a, double t) {
+        Canvas c(1200, 700);
+        pose.draw(c, a, t, 600, 350, 1);
+        return opaque_count(c);
+    };
+    int previous = built("action_1", 0);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string action = "action_" + std::to_string(n);
+        const int end = built(action, pose.duration(action));
+        EXPECT_GT(end, previous) << action;
+        if (n < 4) {
+            EXPECT_NEAR(built("idle_" + std::to_string(n), 0), end, end * 0.02) << n;
+        }
+        previous = end;
+    }
+}
+
+TEST_F(Art, RepairOverlaysAreSoftShapesThatCoverEachOther) {
+    const MachineDesign& d = machine_design("dumper");
+    for (int spot = 0; spot < 5; ++spot) {
+        const Canvas rust = paint_repair(d, spot, RepairKind::rust, 1);
+        const Canvas ground = paint_repair(d, spot, RepairKind::ground, 1);
+        const Canvas paint = paint_repair(d, spot, RepairKind::paint, 1);
+        int soft = 0, clear = 0;
+        for (int y = 0; y < rust.height(); ++y) {
+            for (int x = 0; x < rust.width(); ++x) {
+                const bool shows = rust.at(x, y).a > 0;
+                EXPECT_EQ(shows, ground.at(x, y).a > 0);
+                EXPECT_EQ(shows, paint.at(x, y).a > 0);
+                soft += rust.at(x, y).a > 0 && rust.at(x, y).a < 200;
+                clear += !shows;
+            }
+        }
+        EXPECT_GT(soft, 10) << "spot " << spot << " has no soft edge";
+        EXPECT_GT(clear, rust.width() * rust.height() / 10) << "spot " << spot << " is a square";
+    }
+}
+
+TEST_F(Art, SoundsAreTheSameBytesEveryTimeAndDifferByLanguage) {
+    const std::string a = encode_ogg(synth_voice("h1_logger", "en"), "en/h1_logger");
+    EXPECT_EQ(a, encode_ogg(synth_voice("h1_logger", "en"), "en/h1_logger"));
+    EXPECT_NE(a, encode_ogg(synth_voice("h1_logger", "ru"), "ru/h1_logger"));
+    EXPECT_EQ(a.compare(0, 4, "OggS"), 0);
+}
+
+}  // namespace
+}  // namespace wy::assets

@@ -1,0 +1,313 @@
+// Walks the built asset tree and packs: every file each room's sprite list names for every
+// house, stage and language, and every other file of the manifest, exists in both size folders
+// and loads; every numbered sound and every voice line decodes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "game/content/build_scenes.h"
+#include "game/content/build_voices.h"
+#include "game/content/content_tables.h"
+#include "game/content/scene_row.h"
+#include "tools/assets/asset_build.h"
+#include "tools/assets/asset_source.h"
+#include "tools/assets/manifest.h"
+#include "tools/assets/room_lists.h"
+#include "tools/assets/skeleton_pose.h"
+
+#ifdef WY_HAVE_ENGINE_SKELETON
+#include "engine/skeleton/skeleton_json.h"
+#endif
+
+namespace wy::assets {
+namespace {
+
+// What a file turned out to be, read once however many lists name it.
+struct Loaded {
+    std::string error;  // empty: it loaded in both size folders
+    int width = 0, height = 0;
+    std::set<std::string> animations;
+};
+
+class AssetTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(0), 0);
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+
+    AssetSource source{WY_ASSETS_DIR, WY_PACKS_DIR};
+    std::map<std::pair<std::string, std::string>, Loaded> cache;
+
+    static std::pair<int, int> picture_size(const std::string& bytes, std::string& error) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* s = IMG_Load_RW(rw, 1);
+        if (!s) {
+            error = IMG_GetError();
+            return {0, 0};
+        }
+        std::pair<int, int> size{s->w, s->h};
+        SDL_FreeSurface(s);
+        return size;
+    }
+
+    Loaded load_tree(const std::string& pack, const std::string& tree, const std::string& path) {
+        Loaded out;
+        const std::string full = tree + "/" + path;
+        std::optional<std::string> bytes = source.read(pack, full);
+        if (!bytes) {
+            out.error = full + " is missing" + (pack.empty() ? "" : " from pack " + pack);
+            return out;
+        }
+        if (!path.ends_with(".json")) {
+            std::tie(out.width, out.height) = picture_size(*bytes, out.error);
+            if (!out.error.empty()) out.error = full + ": " + out.error;
+            return out;
+        }
+        const std::string dir = full.substr(0, full.find_last_of('/') + 1);
+        std::string error;
+        auto pose = SkeletonPose::load(
+            *bytes, [&](const std::string& rel) { return source.read(pack, dir + rel); }, error);
+        if (!pose) {
+            out.error = full + ": " + error;
+            return out;
+        }
+#ifdef WY_HAVE_ENGINE_SKELETON
+        if (!skeleton_parse(*bytes, error)) {
+            out.error = full + ": the game's loader refuses it: " + error;
+            return out;
+        }
+#endif
+        for (const std::string& a : pose->animations()) out.animations.insert(a);
+        return out;
+    }
+
+    // Loads sd and HD and checks that HD is twice the size.
+    const Loaded& load(const std::string& pack, const std::string& path) {
+        auto key = std::make_pair(pack, path);
+        auto it = cache.find(key);
+        if (it != cache.end()) return it->second;
+        Loaded sd = load_tree(pack, "sd", path);
+        if (sd.error.empty()) {
+            Loaded hd = load_tree(pack, "HD", path);
+            if (!hd.error.empty()) {
+                sd.error = hd.error;
+            } else if (std::abs(hd.width - 2 * sd.width) > 1 ||
+                       std::abs(hd.height - 2 * sd.height) > 1) {
+                sd.error = path + ": HD is " + std::to_string(hd.width) + "x" +
+                           std::to_string(hd.height) + ", sd " + std::to_string(sd.width) + "x" +
+                           std::to_string(sd.height);
+            } else if (hd.animations != sd.animations) {
+                sd.error = path + ": HD and sd hold different animations";
+            }
+        }
+        return cache.emplace(key, sd).first->second;
+    }
+
+    // The animations a room-13 layer must have for its row of the scene.
+    static std::vector<std::string> scene_needs(int house, int stage, const game::SceneRow& row) {
+        std::vector<std::string> needs;
+        if (row.a) needs.push_back(*row.a);
+        if (row.st.value_or(0) != 1) return needs;
+        const std::string pre = row.pre.value_or("");
+        needs.push_back(pre + "action_1");
+        if (row.ct.value_or(0) != 1) return needs;
+        // The control layer steps through one action per action key of its build sounds,
+        // resting in an idle after each but the last.
+        const game::BuildSoundTable* table = game::content_tables().build_sound_table(house);
+        const game::BuildSounds& sounds = table->all_stages
+                                              ? *table->all_stages
+                                              : table->stages.at(static_cast<std::size_t>(stage));
+        int actions = 0;
+        for (const auto& [key, sound] : sounds) actions += key.starts_with("action_");
+        for (int n = 1; n <= actions; ++n) {
+            needs.push_back("action_" + std::to_string(n));
+            if (n < actions) needs.push_back("idle_" + std::to_string(n));
+        }
+        return needs;
+    }
+
+    void check_entry(const SpriteEntry& e, const RoomContext& ctx, int room, int row_index) {
+        const std::string where = "room " + std::to_string(room) + ", house " +
+                                  std::to_string(ctx.house) + ", stage " +
+                                  std::to_string(ctx.stage) + ": " + e.name;
+        const Loaded& f = load(pack_folder(e.pack), lower(e.file));
+        ASSERT_TRUE(f.error.empty()) << where << ": " << f.error;
+        if (!e.file.ends_with(".json")) {
+            EXPECT_EQ(f.width % e.strip, 0)
+                << where << ": width " << f.width << " for " << e.strip << " frames";
+            return;
+        }
+        std::vector<std::string> needs;
+        if (e.file.find("transport/animation/") == 0)
+            needs = {"__setup", "action", "parade", "idle"};
+        if (room == 13 && row_index >= 0) {
+            const auto rows = game::get_build_movie(ctx.house, ctx.stage);
+            needs = scene_needs(ctx.house, ctx.stage,
+                                game::decode_scene_row(rows[static_cast<std::size_t>(row_index)]));
+        }
+        for (const std::string& a : needs) {
+            EXPECT_TRUE(f.animations.count(a))
+                << where << ": " << e.file << " has no \"" << a << "\"";
+        }
+    }
+};
+
+TEST_F(AssetTree, EveryRoomListLoadsForEveryHouseStageAndLanguage) {
+    int entries = 0;
+    for (const game::House& h : game::content_tables().houses) {
+        for (int stage = 0; stage < static_cast<int>(h.transports.size()); ++stage) {
+            const RoomContext ctx{h.house, stage};
+            for (int room : rooms_with_lists()) {
+                const auto list = room_sprite_list(room, ctx);
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    check_entry(list[i], ctx, room, room == 13 ? static_cast<int>(i) - 1 : -1);
+                    ++entries;
+                }
+            }
+        }
+    }
+    for (const std::string& code : language_codes()) {
+        RoomContext ctx;
+        ctx.language = code;
+        for (const SpriteEntry& e : room_sprite_list(7, ctx)) check_entry(e, ctx, 7, -1);
+    }
+    EXPECT_GT(entries, 0);
+}
+
+TEST_F(AssetTree, EveryManifestFileLoadsWithItsFramesAndAnimations) {
+    const Manifest m = build_manifest(WY_ASSET_DATA_DIR);
+    for (const ManifestFile& f : m.files) {
+        const Loaded& l = load(f.pack, f.path);
+        ASSERT_TRUE(l.error.empty()) << l.error;
+        if (f.kind != FileKind::skeleton) {
+            EXPECT_EQ(l.width % f.frames, 0) << f.path;
+        }
+        for (const AnimationSpec& a : f.animations) {
+            EXPECT_TRUE(l.animations.count(a.name)) << f.path << " has no \"" << a.name << "\"";
+        }
+    }
+}
+
+// Length in seconds and channels of an Ogg Vorbis file in memory; negative when it does not
+// decode.
+struct OggInfo {
+    double seconds = -1;
+    int channels = 0;
+};
+
+OggInfo ogg_info(const std::string& bytes) {
+    struct Reader {
+        const std::string* data;
+        std::size_t at = 0;
+    } reader{&bytes};
+    ov_callbacks io{};
+    io.read_func = [](void* out, size_t size, size_t n, void* src) -> size_t {
+        auto* r = static_cast<Reader*>(src);
+        const std::size_t len = std::min(size * n, r->data->size() - r->at);
+        std::memcpy(out, r->data->data() + r->at, len);
+        r->at += len;
+        return len / size;
+    };
+    io.seek_func = [](void* src, ogg_int64_t offset, int whence) -> int {
+        auto* r = static_cast<Reader*>(src);
+        const auto size = static_cast<ogg_int64_t>(r->data->size());
+        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? r->at : size;
+        if (base + offset < 0 || base + offset > size) return -1;
+        r->at = static_cast<std::size_t>(base + offset);
+        return 0;
+    };
+    io.tell_func = [](void* src) -> long {
+        return static_cast<long>(static_cast<Reader*>(src)->at);
+    };
+    OggVorbis_File vf;
+    OggInfo info;
+    if (ov_open_callbacks(&reader, &vf, nullptr, 0, io) != 0) return info;
+    char pcm[4096];
+    int section = 0;
+    if (ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section) > 0) {
+        info.seconds = ov_time_total(&vf, -1);
+        info.channels = ov_info(&vf, -1)->channels;
+    }
+    ov_clear(&vf);
+    return info;
+}
+
+TEST_F(AssetTree, EveryNumberedSoundDecodesAtItsLength) {
+    const Manifest m = build_manifest(WY_ASSET_DATA_DIR);
+    ASSERT_FALSE(m.sounds.empty());
+    const auto table =
+        nlohmann::json::parse(source.read("", "sounds/sounds.json").value_or("null"));
+    ASSERT_EQ(table.size(), m.sounds.size());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < m.sounds.size(); ++i) {
+        const SoundSpec& s = m.sounds[i];
+        EXPECT_EQ(table[i]["number"], s.number);
+        EXPECT_EQ(table[i]["file"], s.file);
+        EXPECT_TRUE(names.insert(s.name).second) << "two sounds named " << s.name;
+        const OggInfo info = ogg_info(source.read("", s.file).value_or(""));
+        ASSERT_GT(info.seconds, 0) << s.file << " does not decode";
+        EXPECT_EQ(info.channels, 1) << s.file;
+        EXPECT_NEAR(info.seconds, s.seconds, 0.05) << s.file;
+        if (s.style != "music") {
+            EXPECT_GE(info.seconds, 0.1) << s.file;
+            EXPECT_LE(info.seconds, 1.0 + 1e-6) << s.file;
+        }
+    }
+    // The numbers the tables play all have a file.
+    for (int n : {0, 4, 5, 8, 9, 16, 52, 53, 620, 501, 622, 623, 642, 644, 646, 647, 648, 650}) {
+        EXPECT_TRUE(std::any_of(m.sounds.begin(), m.sounds.end(),
+                                [&](const SoundSpec& s) { return s.number == n; }))
+            << "sound " << n;
+    }
+}
+
+TEST_F(AssetTree, EveryVoiceLineDecodesInEveryLanguage) {
+    const Manifest m = build_manifest(WY_ASSET_DATA_DIR);
+    // Lines of the tables are among the voice lines.
+    for (const std::string line :
+         {"h1_logger", "hb14_funiture", "gc_end_foutain", "gc_foutain", "htt1_sign",
+          "g9_flatbed_truck", "g139_tow_truck", "gc_inspiration_10", "ph_continue_4"}) {
+        EXPECT_TRUE(std::binary_search(m.voice_lines.begin(), m.voice_lines.end(), line)) << line;
+    }
+    ASSERT_EQ(m.languages.size(), 19u);
+    for (const std::string& code : m.languages) {
+        const std::string pack = code == "en" ? "" : "voice_" + code;
+        for (const std::string& line : m.voice_lines) {
+            const std::string path =
+                code == "en" ? voice_path(code, line) : code + "/sound/" + line + ".ogg";
+            const OggInfo info = ogg_info(source.read(pack, path).value_or(""));
+            ASSERT_GE(info.seconds, 1.0) << code << ": " << line;
+            EXPECT_LE(info.seconds, 3.0) << code << ": " << line;
+        }
+    }
+    for (const std::string& line : m.voice_lines) {
+        EXPECT_TRUE(source.read("", "sound/" + line + ".ogg")) << "no fallback for " << line;
+    }
+}
+
+TEST_F(AssetTree, PacksHoldTheirHousesAndAreIndexed) {
+    AssetSource packs_folder(WY_PACKS_DIR, WY_PACKS_DIR);
+    const auto index = nlohmann::json::parse(packs_folder.read("", "packs.json").value_or("null"));
+    for (const std::string name : {"house", "house/pack_forge", "house/pack_fountain",
+                                   "house/pack_water_mill", "hospital", "voice_ru", "voice_ro"}) {
+        EXPECT_TRUE(index.contains(name)) << name;
+    }
+    EXPECT_FALSE(index.contains("voice_en"));  // built in
+    // The house pack holds its three sub-packs under their own folders.
+    EXPECT_TRUE(source.read("house", "pack_forge/sd/g4_building/forge/fon.png"));
+    EXPECT_TRUE(source.read("house/pack_forge", "HD/g4_building/forge/fon.png"));
+    EXPECT_TRUE(source.read("hospital", "sd/transport/animation/g99.json"));
+    // Art of a pack house is not built in.
+    EXPECT_FALSE(source.read("", "sd/g4_building/forge/fon.png"));
+}
+
+}  // namespace
+}  // namespace wy::assets

@@ -1,0 +1,239 @@
+#include "tools/assets/contact_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "game/content/build_scenes.h"
+#include "game/content/scene_row.h"
+#include "tools/assets/asset_source.h"
+#include "tools/assets/manifest.h"
+#include "tools/assets/room_lists.h"
+#include "tools/assets/skeleton_pose.h"
+#include "tools/assets/text.h"
+
+namespace wy::assets {
+namespace {
+
+constexpr int cell_w = 260, cell_h = 220, picture_h = 160, columns = 6;
+const Colour sheet_back{236, 236, 240, 255};
+const Colour checker{214, 214, 222, 255};
+
+const std::map<int, std::string> room_names = {
+    {7, "rm_menu_map"},    {8, "rm_premenu_cards"}, {9, "rm_menu"},       {11, "rm_g1_assemble"},
+    {12, "rm_g3_fueling"}, {13, "rm_g4_building"},  {14, "rm_g5_repair"}, {16, "rm_g2_wash"},
+    {17, "rm_parental_d"}, {18, "rm_langsel"}};
+
+// The part of `c` that is not transparent, or all of it when nothing shows.
+Canvas crop(const Canvas& c) {
+    int l, t, r, b;
+    if (!c.opaque_box(1, l, t, r, b)) return c;
+    Canvas out(r - l + 1, b - t + 1);
+    for (int y = t; y <= b; ++y) {
+        for (int x = l; x <= r; ++x) out.set(x - l, y - t, c.at(x, y));
+    }
+    return out;
+}
+
+// The animation a layer shows at its most built: a staged layer at the end of its last
+// action, any other at the start of its animation (or of the default one).
+std::pair<std::string, double> shown_pose(const SkeletonPose& pose, const std::string& prefix,
+                                          const std::string& animation) {
+    if (!animation.empty()) return {animation, pose.duration(animation)};
+    std::string last;
+    int best = 0;
+    for (const std::string& name : pose.animations()) {
+        const std::string head = prefix + "action_";
+        if (name.rfind(head, 0) != 0) continue;
+        int n = std::atoi(name.c_str() + head.size());
+        if (n > best) best = n, last = name;
+    }
+    if (!last.empty()) return {last, pose.duration(last)};
+    const auto names = pose.animations();
+    if (names.empty()) return {"", 0};
+    const std::string first =
+        std::find(names.begin(), names.end(), "__setup") != names.end() ? "__setup" : names.front();
+    return {first, 0};
+}
+
+class Sheet {
+public:
+    Sheet(AssetSource& source, std::string title) : source_(source), title_(std::move(title)) {}
+
+    Canvas load(const SpriteEntry& e, int& frames, std::string& kind) {
+        const std::string path = "sd/" + lower(e.file);
+        const std::string pack = pack_folder(e.pack);
+        std::optional<std::string> bytes = source_.read(pack, path);
+        if (!bytes) throw std::runtime_error(path + " (" + e.pack + "): missing");
+        frames = e.strip;
+        if (e.file.ends_with(".json")) {
+            kind = "skeleton";
+            std::string error;
+            const std::string dir = path.substr(0, path.find_last_of('/') + 1);
+            auto pose = SkeletonPose::load(
+                *bytes, [&](const std::string& rel) { return source_.read(pack, dir + rel); },
+                error);
+            if (!pose) throw std::runtime_error(path + ": " + error);
+            const auto [name, t] = shown_pose(*pose, "", "");
+            Canvas c(1600, 1000);
+            pose->draw(c, name, t, 800, 500, 1);
+            kind += " " + name;
+            return crop(c);
+        }
+        Canvas c;
+        if (!Canvas::load_memory(bytes->data(), bytes->size(), c)) {
+            throw std::runtime_error(path + ": does not decode");
+        }
+        kind = std::to_string(c.width()) + "x" + std::to_string(c.height());
+        return c;
+    }
+
+    void add(const Canvas& picture, const std::string& name, const std::string& file,
+             const std::string& info, int span = 1) {
+        cells_.push_back({picture, name, file, info, span});
+    }
+
+    Canvas render() const {
+        int units = 0;
+        for (const Cell& c : cells_) units += c.span * c.span;
+        const int rows = 1 + (units + columns - 1) / columns + 1;
+        Canvas sheet(columns * cell_w, 60 + rows * cell_h, sheet_back);
+        draw_text(sheet, title_, sheet.width() / 2.0, 30, {26, {20, 20, 30, 255}, true});
+        std::vector<std::vector<bool>> used(static_cast<std::size_t>(rows),
+                                            std::vector<bool>(columns));
+        for (const Cell& cell : cells_) {
+            // The first free place the cell fits.
+            int at_r = 0, at_c = 0;
+            bool found = false;
+            for (int r = 0; r + cell.span <= rows && !found; ++r) {
+                for (int c = 0; c + cell.span <= columns && !found; ++c) {
+                    bool free = true;
+                    for (int dr = 0; dr < cell.span; ++dr) {
+                        for (int dc = 0; dc < cell.span; ++dc) free &= !used[r + dr][c + dc];
+                    }
+                    if (free) at_r = r, at_c = c, found = true;
+                }
+            }
+            for (int dr = 0; dr < cell.span; ++dr) {
+                for (int dc = 0; dc < cell.span; ++dc) used[at_r + dr][at_c + dc] = true;
+            }
+            draw_cell(sheet, cell, at_c * cell_w, 60 + at_r * cell_h);
+        }
+        return crop_rows(sheet);
+    }
+
+private:
+    struct Cell {
+        Canvas picture;
+        std::string name, file, info;
+        int span;
+    };
+
+    static void draw_cell(Canvas& sheet, const Cell& cell, int x, int y) {
+        const int w = cell.span * cell_w - 10, h = cell.span * cell_h - 10;
+        const int ph = h - (cell_h - picture_h);
+        // A checkerboard shows where pictures are transparent.
+        for (int cy = 0; cy < ph; cy += 10) {
+            for (int cx = 0; cx < w; cx += 10) {
+                sheet.fill_rect(x + 5 + cx, y + 5 + cy, std::min(10, w - cx), std::min(10, ph - cy),
+                                (cx / 10 + cy / 10) % 2 ? checker : Colour{250, 250, 252, 255});
+            }
+        }
+        if (cell.picture.width() > 0) {
+            double s = std::min({1.0, double(w - 8) / cell.picture.width(),
+                                 double(ph - 8) / cell.picture.height()});
+            double dx = x + 5 + (w - cell.picture.width() * s) / 2;
+            double dy = y + 5 + (ph - cell.picture.height() * s) / 2;
+            sheet.draw(cell.picture, Affine::translate(dx, dy) * Affine::scale(s, s));
+        }
+        const double tx = x + 5 + w / 2.0;
+        draw_text(sheet, cell.name, tx, y + ph + 18, {14, {20, 20, 30, 255}, true}, w - 6);
+        draw_text(sheet, cell.file, tx, y + ph + 36, {11, {60, 60, 70, 255}, false}, w - 6);
+        draw_text(sheet, cell.info, tx, y + ph + 52, {11, {90, 60, 40, 255}, false}, w - 6);
+    }
+
+    static Canvas crop_rows(const Canvas& sheet) {
+        int l, t, r, b;
+        Canvas probe(sheet.width(), sheet.height());
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = 0; x < sheet.width(); ++x) {
+                if (!(sheet.at(x, y) == sheet_back)) probe.set(x, y, {0, 0, 0, 255});
+            }
+        }
+        if (!probe.opaque_box(1, l, t, r, b)) return sheet;
+        Canvas out(sheet.width(), std::min(sheet.height(), b + 10), sheet_back);
+        out.blit(sheet, 0, 0);
+        return out;
+    }
+
+    AssetSource& source_;
+    std::string title_;
+    std::vector<Cell> cells_;
+};
+
+// The building scene as the room shows it: every layer at (512, 288), back to front.
+Canvas compose_scene(AssetSource& source, const std::vector<SpriteEntry>& list) {
+    Canvas scene(1024, 576, {255, 255, 255, 255});
+    const std::vector<std::string> rows = game::get_build_movie(0, 0);
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const SpriteEntry& e = list[i];
+        const game::SceneRow row = game::decode_scene_row(rows[i - 1]);
+        const std::string path = "sd/" + lower(e.file), pack = pack_folder(e.pack);
+        std::optional<std::string> bytes = source.read(pack, path);
+        if (!bytes) continue;
+        if (!e.file.ends_with(".json")) {
+            Canvas c;
+            if (!Canvas::load_memory(bytes->data(), bytes->size(), c)) continue;
+            double oy = e.yo ? *e.yo : c.height() / 2.0;
+            scene.blit(c, static_cast<int>(512 - c.width() / 2.0), static_cast<int>(288 - oy));
+            continue;
+        }
+        std::string error;
+        const std::string dir = path.substr(0, path.find_last_of('/') + 1);
+        auto pose = SkeletonPose::load(
+            *bytes, [&](const std::string& rel) { return source.read(pack, dir + rel); }, error);
+        if (!pose) continue;
+        const auto [name, t] =
+            shown_pose(*pose, row.pre.value_or(""), row.st.value_or(0) ? "" : row.a.value_or(""));
+        pose->draw(scene, name, t, 512, 288, 1);
+    }
+    return scene;
+}
+
+}  // namespace
+
+std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
+                                              const std::string& packs_dir,
+                                              const std::string& out_dir) {
+    AssetSource source(assets_dir, packs_dir);
+    std::filesystem::create_directories(out_dir);
+    std::vector<std::string> written;
+    const RoomContext ctx{0, 0};
+    for (const auto& [room, name] : room_names) {
+        const std::vector<SpriteEntry> list = room_sprite_list(room, ctx);
+        Sheet sheet(source, "Room " + std::to_string(room) + " " + name + " - house 0, stage 0");
+        if (room == 13) {
+            sheet.add(compose_scene(source, list), "the scene", "all layers, most built", "", 2);
+        }
+        for (const SpriteEntry& e : list) {
+            int frames = 1;
+            std::string info;
+            Canvas c = sheet.load(e, frames, info);
+            if (frames > 1) info += ", " + std::to_string(frames) + " frames";
+            if (e.xo || e.yo) {
+                info += ", origin " + (e.xo ? std::to_string(*e.xo) : "c") + "," +
+                        (e.yo ? std::to_string(*e.yo) : "c");
+            }
+            if (e.pack != "default") info += ", pack " + e.pack;
+            sheet.add(c, e.name, e.file, info);
+        }
+        const std::string file = out_dir + "/room_" + std::to_string(room) + "_" + name + ".png";
+        if (!sheet.render().save_png(file)) throw std::runtime_error(file + ": cannot be written");
+        written.push_back(file);
+    }
+    return written;
+}
+
+}  // namespace wy::assets

@@ -1,0 +1,35 @@
+#pragma once
+// The pictures and the skeleton of a machine, drawn from its design at a scale k (1 for the sd
+// tree, 2 for HD): the contour, the parts and their silhouettes, the collection picture and
+// its shadow, and the rust, ground-metal and fresh-paint overlays of the repair game.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/assets/canvas.h"
+#include "tools/assets/machine_design.h"
+#include "tools/assets/skeleton_writer.h"
+
+namespace wy::assets {
+
+enum class RepairKind { rust, ground, paint };
+
+Canvas paint_contour(const MachineDesign& d, double k);
+Canvas paint_part(const MachineDesign& d, int index, double k);
+Canvas paint_part_silhouette(const MachineDesign& d, int index, double k);
+// The whole machine in colour with its name, at `scale` of its workshop size.
+Canvas paint_machine(const MachineDesign& d, double k, double scale);
+Canvas paint_collection(const MachineDesign& d, double k, bool shadow);
+Canvas paint_repair(const MachineDesign& d, int spot, RepairKind kind, double k);
+
+// A skeleton file and the pictures it names, relative to the file's folder.
+struct SkeletonArt {
+    Skeleton skeleton;
+    std::vector<std::pair<std::string, Canvas>> images;
+};
+
+// The machine as a skeleton with the animations "__setup", "action", "parade" and "idle";
+// `image_dir` is the folder beside the file that holds its pictures.
+SkeletonArt machine_skeleton(const MachineDesign& d, const std::string& image_dir, double k);
+
+}  // namespace wy::assets

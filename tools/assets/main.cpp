@@ -1,0 +1,81 @@
+// wy_make_assets: builds the game's placeholder asset tree, lists its manifest, or draws
+// contact sheets of the built tree for review.
+//
+//   wy_make_assets --data DIR --assets DIR --packs DIR [--threads N] [--stamp FILE]
+//   wy_make_assets --data DIR --list
+//   wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "tools/assets/asset_build.h"
+#include "tools/assets/contact_sheet.h"
+#include "tools/assets/manifest.h"
+#include "tools/assets/text.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: wy_make_assets --data DIR --assets DIR --packs DIR [--threads N] "
+                 "[--stamp FILE]\n"
+                 "       wy_make_assets --data DIR --list\n"
+                 "       wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> args;
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--list") {
+            list = true;
+        } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
+            args[a.substr(2)] = argv[++i];
+        } else {
+            return usage();
+        }
+    }
+    try {
+        if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0 ||
+            !wy::assets::text_init()) {
+            std::cerr << "wy_make_assets: SDL2, SDL2_image or the Noto fonts are missing\n";
+            return 1;
+        }
+        if (args.count("contact-sheets") && args.count("assets") && args.count("packs")) {
+            for (const std::string& f : wy::assets::write_contact_sheets(
+                     args["assets"], args["packs"], args["contact-sheets"])) {
+                std::cout << f << "\n";
+            }
+            return 0;
+        }
+        if (!args.count("data")) return usage();
+        const wy::assets::Manifest manifest = wy::assets::build_manifest(args["data"]);
+        if (list) {
+            std::cout << wy::assets::manifest_json(manifest);
+            return 0;
+        }
+        if (!args.count("assets") || !args.count("packs")) return usage();
+        const auto start = std::chrono::steady_clock::now();
+        wy::assets::BuildOptions options{args["assets"], args["packs"],
+                                         args.count("threads") ? std::stoi(args["threads"]) : 0};
+        const wy::assets::BuildReport report = wy::assets::build_assets(manifest, options);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << "wy_make_assets: " << report.files << " files, assets "
+                  << report.asset_bytes / 1024 << " KiB, packs " << report.pack_bytes / 1024
+                  << " KiB, " << seconds << " s\n";
+        if (args.count("stamp")) std::ofstream(args["stamp"]) << "done\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "wy_make_assets: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The generic placeholder looks of data/assets/direct_files.json: backdrops, panels, frames,
+// buttons, icons, props, soft blobs, textures and bars, each labelled with its name, and the
+// house pictures of a stage. A strip draws its frames side by side, each a little different.
+#include <string>
+
+#include "tools/assets/canvas.h"
+#include "tools/assets/machine_art.h"
+#include "tools/assets/manifest.h"
+
+namespace wy::assets {
+
+// The picture of `look` at scale k with `frames` frames side by side.
+Canvas paint_look(const Look& look, int frames, double k);
+
+// A house as built up to `stage` (0-based), all stages from 0 on shown.
+void paint_house(Canvas& c, int house, int stage, double x, double y, double w, double h, double k);
+
+// The colour a house's buildings are drawn in.
+Colour house_colour(int house);
+
+// A skeleton showing one labelled picture with a short movement for every animation asked.
+SkeletonArt prop_skeleton(const ManifestFile& file, const std::string& image_dir, double k);
+
+}  // namespace wy::assets
