@@ -1,7 +1,11 @@
 #pragma once
 // What the game asks of the device it runs on. NullDevice is a configurable stand-in for
-// headless runs and tests: it records the links it was asked to open.
+// headless runs and tests: it records the links it was asked to open, and tests can record the
+// blocking pauses instead of sleeping them.
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wy {
@@ -17,6 +21,10 @@ public:
     virtual bool network_reachable() const = 0;
     // Opens a link (store page, mail, web) outside the game; returns false when it could not.
     virtual bool open_url(const std::string& url) = 0;
+    // The build configuration name; "HD" selects the HD sprites.
+    virtual std::string build_config() const { return ""; }
+    // Blocks the game's thread (between retries of a file that does not load).
+    virtual void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
 class NullDevice : public Device {
@@ -27,6 +35,8 @@ public:
     bool saving = false;
     bool reachable = false;
     std::vector<std::string> opened_urls;
+    std::string config;
+    std::function<void(int ms)> on_sleep;  // set: called instead of sleeping
 
     std::string language() const override { return lang; }
     std::string platform() const override { return platform_name; }
@@ -34,6 +44,14 @@ public:
     int display_height() const override { return height > 0 ? height : 1; }
     bool power_saving() const override { return saving; }
     bool network_reachable() const override { return reachable; }
+    std::string build_config() const override { return config; }
+    void sleep_ms(int ms) override {
+        if (on_sleep) {
+            on_sleep(ms);
+        } else {
+            Device::sleep_ms(ms);
+        }
+    }
     bool open_url(const std::string& url) override {
         opened_urls.push_back(url);
         return true;

@@ -47,12 +47,4 @@ void Game::start() {
     runtime_->start(rm_start);
 }
 
-void Game::sleep(int ms) {
-    if (options_.sleep) {
-        options_.sleep(ms);
-    } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-}
-
 }  // namespace wy::game

@@ -14,9 +14,6 @@ struct GameOptions {
     RuntimeOptions runtime;
     Platform platform;
     std::string ip_location_url;  // empty: the region lookup fails at once, as offline
-    std::string build_config;     // "HD" selects the HD sprites
-    // Blocks the game's thread for the given milliseconds; null really sleeps.
-    std::function<void(int ms)> sleep;
 };
 
 class Game {
@@ -35,8 +32,6 @@ public:
     const GameOptions& options() const { return options_; }
     // The pack service from the platform; null: every pack counts as missing.
     AssetPackService* packs() { return runtime_->packs(); }
-    // A blocking pause of the game's thread (between retries of a file).
-    void sleep(int ms);
 
 private:
     GameOptions options_;

@@ -1,7 +1,7 @@
 #include "game/core/loader.h"
 
 #include "game/core/room_sprite_lists.h"
-#include "game/core/sprite_loading.h"
+#include "game/core/sprites/sprite_loading.h"
 
 namespace wy::game {
 

@@ -6,7 +6,7 @@
 #include "game/content/packs.h"
 #include "game/core/house_lists.h"
 #include "game/core/loader.h"
-#include "game/core/pack_state.h"
+#include "game/core/packs/asset_packs.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
 #include "game/core/touch/mt_obj.h"

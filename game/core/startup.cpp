@@ -10,8 +10,8 @@
 #include "engine/files/protected_map.h"
 #include "game/core/game.h"
 #include "game/core/house_lists.h"
-#include "game/core/pack_state.h"
-#include "game/core/sprite_loading.h"
+#include "game/core/packs/asset_packs.h"
+#include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/language_codes.h"
 #include "game/core/state/progress_store.h"
@@ -111,7 +111,7 @@ nlohmann::json load_progress_map() {
     if (!files::file_exists(path)) return nlohmann::json::object();
     auto map = files::load_protected_map(path);
     for (int retry = 0; !map && retry < progress_load_retries; ++retry) {
-        Game::current().sleep(
+        rt().device().sleep_ms(
             rt().random().irandom_range(progress_pause_min_ms, progress_pause_max_ms));
         map = files::load_protected_map(path);
     }
@@ -240,14 +240,13 @@ void startupSet() {
     if (migrated) save_progress();
     choose_first_house();
 
-    global.hd_mode = Game::current().options().build_config == "HD";
+    global.hd_mode = rt().device().build_config() == "HD";
     collection_init();
     global.collection_tutorial_progress =
         whole(f_real(global.progress["collection_tutorial_progress"]));
     if (global.collection_tutorial_progress > 0) global.collection_after_parade_run = 0;
 
-    if (AssetPackService* packs = Game::current().packs();
-        packs && packs->local_config_id().empty()) {
+    if (AssetPackService* packs = rt().packs(); packs && packs->local_config_id().empty()) {
         dlog("Remote assets scan.");
         packs->scan();
     }

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_api.h"
 #include "engine/files/fs.h"
 #include "engine/runtime/runtime.h"
-#include "game/core/pack_state.h"
+#include "game/core/packs/asset_packs.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/save_path.h"
 

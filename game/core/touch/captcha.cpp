@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
-#include "game/core/sprite_loading.h"
+#include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/room_table.h"
 #include "game/core/touch/obj_btn_close.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/runtime.h"
-#include "game/core/sprite_loading.h"
+#include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
 #include "game/core/touch/modal_block.h"
 

@@ -20,7 +20,7 @@
 #include "engine/runtime/driver.h"
 #include "game/core/game.h"
 #include "game/core/room_sprite_lists.h"
-#include "game/core/sprite_loading.h"
+#include "game/core/sprites/sprite_loading.h"
 #include "tests/engine/files/temp_dir.h"
 
 namespace wy::game::test {
@@ -64,12 +64,12 @@ protected:
     // Makes the game; `adjust` may change its options first.
     Game& make_game(const std::function<void(GameOptions&)>& adjust = {}) {
         game.reset();
+        device.on_sleep = [this](int ms) { waits.push_back(ms); };
         std::filesystem::create_directories(save_dir());
         GameOptions o;
         o.runtime = {.seed = 7, .save_dir = save_dir(), .asset_dir = asset_dir()};
         o.platform = {.renderer = &renderer, .device = &device, .network = &network};
         o.platform.packs = &packs;
-        o.sleep = [this](int ms) { waits.push_back(ms); };
         if (adjust) adjust(o);
         game = std::make_unique<Game>(std::move(o));
         return *game;

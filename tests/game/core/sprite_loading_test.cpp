@@ -14,7 +14,8 @@ class SpriteLoadingTest : public GameTest {
 protected:
     void SetUp() override { start_game(); }
     void hd_game() {
-        start_game([](GameOptions& o) { o.build_config = "HD"; });
+        device.config = "HD";
+        start_game();
     }
     std::string asset(const std::string& path) const { return asset_dir() + "/" + path; }
 };
@@ -122,12 +123,12 @@ TEST_F(SpriteLoadingTest, SingleLoaderRetriesAndPlaceholders) {
 
 TEST_F(SpriteLoadingTest, FileThatAppearsDuringTheRetriesLoads) {
     std::string file = asset("sd/menu/late.png");
-    start_game([&](GameOptions& o) {
-        o.sleep = [&, file](int ms) {
-            waits.push_back(ms);
-            if (waits.size() == 3) write_png(file, 10, 10);
-        };
-    });
+    make_game();
+    device.on_sleep = [&, file](int ms) {
+        waits.push_back(ms);
+        if (waits.size() == 3) write_png(file, 10, 10);
+    };
+    game->start();
     SpriteId s = load_sprite("spr_late", "menu/late.png");
     EXPECT_EQ(waits.size(), 3u);
     EXPECT_FALSE(rt().ended());

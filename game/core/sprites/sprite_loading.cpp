@@ -1,4 +1,4 @@
-#include "game/core/sprite_loading.h"
+#include "game/core/sprites/sprite_loading.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,7 @@
 #include "engine/files/fs.h"
 #include "engine/runtime/runtime.h"
 #include "engine/skeleton/skeleton_sprite.h"
-#include "game/core/game.h"
-#include "game/core/pack_state.h"
+#include "game/core/packs/asset_packs.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/save_path.h"
 #include "game/core/util/analytics.h"
@@ -93,7 +92,7 @@ SpriteId load_with_retries(const SpriteFile& file, int frames, const RetryRule& 
         int pause = retry == 0 && rule.first_pause_ms >= 0
                         ? rule.first_pause_ms
                         : rt().random().irandom_range(shortest_pause_ms, longest_pause_ms);
-        Game::current().sleep(pause);
+        rt().device().sleep_ms(pause);
         s = sprite_file_add(file.disk, frames);
         if (s >= 0) return s;
     }
@@ -181,7 +180,7 @@ void sprite_error() {
 }
 
 void hd_sprites() {
-    if (Game::current().options().build_config != "HD") return;
+    if (rt().device().build_config() != "HD") return;
     Renderer& r = rt().renderer();
     for (SpriteId s = 0; s < hd_sprite_ids; ++s) {
         std::string name = r.sprite_get_name(s);
