@@ -1,7 +1,10 @@
 // The workyard executable: parses the command line, wires a platform into the engine and runs
-// the game.
+// the game, in a window or headless.
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,9 +12,127 @@
 #include "engine/files/fs.h"
 #include "engine/runtime/driver.h"
 #include "game/core/game.h"
+#include "platform/gl/gl_context.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/screenshot.h"
+#include "platform/sdl/event_pump.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+using namespace wy;
+
+// A PNG of the application surface every N frames, when asked for.
+class Screenshots {
+public:
+    Screenshots(const app::Options& o, const Renderer* renderer, Log& log)
+        : folder_(o.screenshot_dir), every_(o.screenshot_every), renderer_(renderer), log_(log) {
+        if (!folder_.empty() && !renderer_)
+            log_.write("screenshots need the OpenGL ES renderer; none are written");
+    }
+
+    void after_frame(long long frame) {
+        if (folder_.empty() || !renderer_ || frame % every_ != 0) return;
+        std::string path = gl::screenshot_path(folder_, frame);
+        if (!gl::save_surface_png(*renderer_, renderer_->application_surface(), path))
+            log_.write("screenshot: can't write " + path);
+    }
+
+private:
+    std::string folder_;
+    long long every_;
+    const Renderer* renderer_;
+    Log& log_;
+};
+
+void log_renderer_errors(gl::GlRenderer& renderer, Log& log) {
+    renderer.set_log([&log](const std::string& line) { log.write(line); });
+}
+
+int run_headless(const app::Options& o, game::GameOptions go) {
+    std::string error;
+    std::unique_ptr<gl::HeadlessGl> context = gl::HeadlessGl::create(error);
+    std::unique_ptr<gl::GlRenderer> renderer;
+    if (context) renderer = gl::GlRenderer::create(error);
+    if (renderer) {
+        renderer->set_display_size(o.display_w, o.display_h);
+        go.platform.renderer = renderer.get();
+    }
+    NullDevice device;
+    device.width = o.display_w;
+    device.height = o.display_h;
+    go.platform.device = &device;
+
+    game::Game g(std::move(go));
+    Log& log = g.runtime().log();
+    log.set_echo(true);
+    if (renderer) {
+        log.write("renderer: " + context->context().description());
+        log_renderer_errors(*renderer, log);
+    } else {
+        log.write("renderer: no OpenGL ES context (" + error + "); drawing with the null renderer");
+    }
+    Screenshots shots(o, renderer.get(), log);
+    g.start();
+    Driver d(g.runtime());
+    for (long long f = 1; (o.frames < 0 || f <= o.frames) && !g.runtime().ended(); ++f) {
+        d.step();
+        shots.after_frame(f);
+    }
+    return 0;
+}
+
+int run_window(const app::Options& o, game::GameOptions go) {
+    std::string error;
+    auto window = sdl::Window::open("Workyard", o.display_w, o.display_h, error);
+    std::unique_ptr<gl::GlRenderer> renderer;
+    if (window) renderer = gl::GlRenderer::create(error);
+    if (!renderer) {
+        std::fprintf(stderr, "workyard: can't open the window: %s (--headless runs without one)\n",
+                     error.c_str());
+        return 1;
+    }
+    renderer->set_display_size(window->pixel_width(), window->pixel_height());
+    sdl::SdlDevice device(window.get());
+    go.platform.renderer = renderer.get();
+    go.platform.device = &device;
+
+    game::Game g(std::move(go));
+    Runtime& rt = g.runtime();
+    rt.log().set_echo(true);
+    rt.log().write("renderer: " + window->context().description());
+    log_renderer_errors(*renderer, rt.log());
+    Screenshots shots(o, renderer.get(), rt.log());
+    g.start();
+    sdl::EventPump pump;
+    sdl::FramePacer pacer(Runtime::fps);
+    for (long long f = 1; (o.frames < 0 || f <= o.frames) && !rt.ended(); ++f) {
+        SurfaceId app = renderer->application_surface();
+        sdl::ScreenGeometry geometry{window->width(),
+                                     window->height(),
+                                     window->pixel_width(),
+                                     window->pixel_height(),
+                                     renderer->surface_get_width(app),
+                                     renderer->surface_get_height(app),
+                                     rt.view()};
+        sdl::WindowRequests requests = pump.pump(geometry, rt.input());
+        if (requests.quit) break;
+        if (requests.toggle_fullscreen) window->toggle_fullscreen();
+        if (requests.resized)
+            renderer->set_display_size(window->pixel_width(), window->pixel_height());
+        rt.step();
+        shots.after_frame(f);
+        window->present(*renderer);
+        pacer.wait();
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    using namespace wy;
     auto parsed = app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "workyard: %s\n%s", parsed.error.c_str(), app::usage().c_str());
@@ -35,16 +156,12 @@ int main(int argc, char** argv) {
                      go.runtime.save_dir.c_str());
         return 1;
     }
-    if (!o.headless) {
-        std::fprintf(stderr,
-                     "workyard: the window is not available in this build; use --headless\n");
+    if (!o.screenshot_dir.empty() && !files::make_directory(o.screenshot_dir)) {
+        std::fprintf(stderr, "workyard: can't make the screenshot folder %s\n",
+                     o.screenshot_dir.c_str());
         return 1;
     }
-
-    game::Game g(std::move(go));
-    g.runtime().log().set_echo(true);
-    g.start();
-    Driver d(g.runtime());
-    for (long long f = 0; (o.frames < 0 || f < o.frames) && !g.runtime().ended(); ++f) d.step();
-    return 0;
+    int status = o.headless ? run_headless(o, std::move(go)) : run_window(o, std::move(go));
+    SDL_Quit();  // what SDL keeps for the whole process, its desktop bus connection included
+    return status;
 }

@@ -12,6 +12,18 @@ bool parse_number(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "1024x768": two whole numbers from 1 to 16384.
+bool parse_size(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int pw = 0, ph = 0;
+    if (!parse_number(text.substr(0, x), pw) || !parse_number(text.substr(x + 1), ph)) return false;
+    if (pw < 1 || ph < 1 || pw > 16384 || ph > 16384) return false;
+    w = pw;
+    h = ph;
+    return true;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -22,6 +34,10 @@ std::string usage() {
            "  --assets DIR      where the game's pictures and sounds are\n"
            "  --seed N          seed of the random generator (a whole number above 0)\n"
            "  --dev             developer aids (debug keys, layout editors)\n"
+           "  --display WxH     the display size of a headless run (default 1024x576);\n"
+           "                    with a window, its first size\n"
+           "  --screenshot-dir DIR     where screenshots go (PNG of the application surface)\n"
+           "  --screenshot-every N     a screenshot every N frames (with --screenshot-dir)\n"
            "  --help            this text\n";
 }
 
@@ -53,10 +69,21 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--assets") {
             if (!value(o.asset_dir) || o.asset_dir.empty())
                 return {std::nullopt, "--assets needs a folder"};
+        } else if (a == "--display") {
+            if (!value(v) || !parse_size(v, o.display_w, o.display_h))
+                return {std::nullopt, "--display needs a size such as 1024x768"};
+        } else if (a == "--screenshot-dir") {
+            if (!value(o.screenshot_dir) || o.screenshot_dir.empty())
+                return {std::nullopt, "--screenshot-dir needs a folder"};
+        } else if (a == "--screenshot-every") {
+            if (!value(v) || !parse_number(v, o.screenshot_every) || o.screenshot_every < 1)
+                return {std::nullopt, "--screenshot-every needs a whole number of frames above 0"};
         } else {
             return {std::nullopt, "unknown option: " + a};
         }
     }
+    if (o.screenshot_dir.empty() != (o.screenshot_every == 0))
+        return {std::nullopt, "--screenshot-dir and --screenshot-every go together"};
     return {o, ""};
 }
 

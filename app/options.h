@@ -15,6 +15,9 @@ struct Options {
     std::uint64_t seed = 0;  // 0: seeded from the time
     bool dev = false;
     bool help = false;
+    std::string screenshot_dir;             // empty: no screenshots
+    long long screenshot_every = 0;         // frames between screenshots of the application surface
+    int display_w = 1024, display_h = 576;  // headless display; the window's first size
 };
 
 struct ParseResult {

@@ -28,8 +28,8 @@ void draw_sprite_ext(SpriteId s, int frame, double x, double y, double xscale, d
     ren().draw_sprite_ext(s, frame, x, y, xscale, yscale, angle, colour, alpha);
 }
 
-void draw_sprite_part(SpriteId s, int frame, double left, double top, double w, double h,
-                      double x, double y) {
+void draw_sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
+                      double y) {
     ren().draw_sprite_part_ext(s, frame, left, top, w, h, x, y, 1, 1, c_white, state().alpha);
 }
 

@@ -29,8 +29,8 @@ VAlign draw_get_valign();
 void draw_sprite(SpriteId s, int frame, double x, double y);
 void draw_sprite_ext(SpriteId s, int frame, double x, double y, double xscale, double yscale,
                      double angle, Colour colour, double alpha);
-void draw_sprite_part(SpriteId s, int frame, double left, double top, double w, double h,
-                      double x, double y);
+void draw_sprite_part(SpriteId s, int frame, double left, double top, double w, double h, double x,
+                      double y);
 void draw_sprite_part_ext(SpriteId s, int frame, double left, double top, double w, double h,
                           double x, double y, double xscale, double yscale, Colour colour,
                           double alpha);

@@ -20,7 +20,9 @@ void gpu_set_blendmode(BlendMode mode) { ren().set_blend_mode(mode); }
 void gpu_set_blendmode_ext(BlendFactor src, BlendFactor dest) {
     ren().set_blend_mode_ext(src, dest);
 }
-void gpu_set_colorwriteenable(bool r, bool g, bool b, bool a) { ren().set_colour_write(r, g, b, a); }
+void gpu_set_colorwriteenable(bool r, bool g, bool b, bool a) {
+    ren().set_colour_write(r, g, b, a);
+}
 
 void gpu_set_alphatestenable(bool on) {
     ren().defaults().alpha_test = on;

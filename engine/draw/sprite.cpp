@@ -19,7 +19,9 @@ int sprite_get_width(SpriteId s) { return ren().sprite_get_width(s); }
 int sprite_get_height(SpriteId s) { return ren().sprite_get_height(s); }
 int sprite_get_xoffset(SpriteId s) { return ren().sprite_get_xoffset(s); }
 int sprite_get_yoffset(SpriteId s) { return ren().sprite_get_yoffset(s); }
-void sprite_set_offset(SpriteId s, int xorig, int yorig) { ren().sprite_set_offset(s, xorig, yorig); }
+void sprite_set_offset(SpriteId s, int xorig, int yorig) {
+    ren().sprite_set_offset(s, xorig, yorig);
+}
 Rect sprite_get_uvs(SpriteId s, int frame) { return ren().sprite_get_uvs(s, frame); }
 void sprite_set_name(SpriteId s, const std::string& name) { ren().sprite_set_name(s, name); }
 SpriteId sprite_find(const std::string& name) { return ren().sprite_find(name); }

@@ -39,8 +39,7 @@ void draw_surface_stretched(SurfaceId s, double x, double y, double w, double h)
 
 std::vector<std::uint8_t> surface_read_pixels(SurfaceId s) { return ren().surface_read_pixels(s); }
 
-SpriteId sprite_create_from_surface(SurfaceId s, int x, int y, int w, int h, int xorig,
-                                    int yorig) {
+SpriteId sprite_create_from_surface(SurfaceId s, int x, int y, int w, int h, int xorig, int yorig) {
     return ren().sprite_create_from_surface(s, x, y, w, h, xorig, yorig);
 }
 

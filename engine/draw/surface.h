@@ -24,8 +24,7 @@ void draw_surface_stretched(SurfaceId s, double x, double y, double w, double h)
 // RGBA bytes, row by row from the top.
 std::vector<std::uint8_t> surface_read_pixels(SurfaceId s);
 // A sprite copied from part of a surface.
-SpriteId sprite_create_from_surface(SurfaceId s, int x, int y, int w, int h, int xorig,
-                                    int yorig);
+SpriteId sprite_create_from_surface(SurfaceId s, int x, int y, int w, int h, int xorig, int yorig);
 
 SurfaceId application_surface();
 void application_surface_draw_enable(bool on);

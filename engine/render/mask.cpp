@@ -27,16 +27,16 @@ PixelBox sprite_alpha_bbox(const Renderer& renderer, SpriteId s, int frame, int 
                       renderer.sprite_get_height(s), above);
 }
 
-SpriteMask SpriteMask::from_sprite(const Renderer& renderer, SpriteId s, int frame,
-                                   int tolerance, MaskBox box) {
+SpriteMask SpriteMask::from_sprite(const Renderer& renderer, SpriteId s, int frame, int tolerance,
+                                   MaskBox box) {
     if (!renderer.sprite_exists(s)) return {};
     return SpriteMask(renderer.sprite_get_alpha(s, frame), renderer.sprite_get_width(s),
                       renderer.sprite_get_height(s), renderer.sprite_get_xoffset(s),
                       renderer.sprite_get_yoffset(s), tolerance, box);
 }
 
-SpriteMask::SpriteMask(std::vector<std::uint8_t> alpha, int width, int height, int xorig,
-                       int yorig, int tolerance, MaskBox box)
+SpriteMask::SpriteMask(std::vector<std::uint8_t> alpha, int width, int height, int xorig, int yorig,
+                       int tolerance, MaskBox box)
     : xorig_(xorig), yorig_(yorig) {
     if (width <= 0 || height <= 0 || alpha.size() < static_cast<std::size_t>(width) * height)
         return;

@@ -1,10 +1,38 @@
 #include "platform/gl/gl_context.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/gl/gl.h"
 
 namespace wy::gl {
+namespace {
+
+// Keeps the GL driver's libraries loaded until the process ends. Mesa keeps allocations in
+// globals of its own that it never frees; unloaded with the last context, they would be
+// stranded and reported as leaks under the sanitizers, in frames no tool can name.
+void keep_driver_loaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            std::string name = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* part : {"/dri/", "libEGL", "libGLX", "libglapi", "libgallium"})
+                if (name.find(part) != std::string::npos) {
+                    static_cast<std::vector<std::string>*>(out)->push_back(name);
+                    break;
+                }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 void GlContext::prepare_attributes(int major) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -30,6 +58,7 @@ std::unique_ptr<GlContext> GlContext::create(SDL_Window* window, std::string& er
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, context);
+    keep_driver_loaded();
     return std::unique_ptr<GlContext>(new GlContext(context));
 }
 

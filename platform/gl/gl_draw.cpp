@@ -38,8 +38,8 @@ void GlRenderer::push_triangles(const std::vector<Point>& points, Colour colour,
 void GlRenderer::draw_part(const TexturePart& tex, int w, int h, const Placement& at,
                            double origin_x, double origin_y, Colour colour, double alpha) {
     double l = -origin_x, t = -origin_y, r = w - origin_x, b = h - origin_y;
-    push_quad(tex, {at.to_room(l, t), at.to_room(r, t), at.to_room(r, b), at.to_room(l, b)},
-              colour, alpha);
+    push_quad(tex, {at.to_room(l, t), at.to_room(r, t), at.to_room(r, b), at.to_room(l, b)}, colour,
+              alpha);
 }
 
 void GlRenderer::draw_sprite_ext(SpriteId s, int frame, double x, double y, double xscale,
@@ -62,7 +62,8 @@ void GlRenderer::draw_sprite_part_ext(SpriteId s, int frame, double left, double
     const Sprite& sprite = *find_sprite(s);
     // Only the part inside the frame is drawn, where it would have been.
     double l = std::max(left, 0.0), t = std::max(top, 0.0);
-    double r = std::min(left + w, double(sprite.width)), b = std::min(top + h, double(sprite.height));
+    double r = std::min(left + w, double(sprite.width)),
+           b = std::min(top + h, double(sprite.height));
     if (r <= l || b <= t) return;
     float du = part->u1 - part->u0, dv = part->v1 - part->v0;
     TexturePart piece{part->texture, float(part->u0 + du * l / sprite.width),
@@ -125,9 +126,9 @@ void GlRenderer::fill_or_outline(const std::vector<Point>& ring, Colour colour, 
 
 void GlRenderer::draw_rectangle(double x1, double y1, double x2, double y2, Colour colour,
                                 double alpha, bool outline) {
-    fill_or_outline(rect_ring(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
-                              std::max(y1, y2)),
-                    colour, alpha, outline);
+    fill_or_outline(
+        rect_ring(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)), colour,
+        alpha, outline);
 }
 
 void GlRenderer::draw_roundrect(double x1, double y1, double x2, double y2, double radius,
@@ -137,9 +138,9 @@ void GlRenderer::draw_roundrect(double x1, double y1, double x2, double y2, doub
 
 void GlRenderer::draw_ellipse(double x1, double y1, double x2, double y2, Colour colour,
                               double alpha, bool outline) {
-    fill_or_outline(ellipse_ring((x1 + x2) / 2, (y1 + y2) / 2, std::abs(x2 - x1) / 2,
-                                 std::abs(y2 - y1) / 2),
-                    colour, alpha, outline);
+    fill_or_outline(
+        ellipse_ring((x1 + x2) / 2, (y1 + y2) / 2, std::abs(x2 - x1) / 2, std::abs(y2 - y1) / 2),
+        colour, alpha, outline);
 }
 
 void GlRenderer::draw_circle(double x, double y, double r, Colour colour, double alpha,
@@ -181,9 +182,9 @@ GlRenderer::CachedText* GlRenderer::text_texture(const std::string& text, HAlign
             return nullptr;
         }
         flush();
-        it = text_cache_.emplace(key, CachedText{Texture(image->width, image->height,
-                                                         image->rgba.data()),
-                                                 0})
+        it = text_cache_
+                 .emplace(key,
+                          CachedText{Texture(image->width, image->height, image->rgba.data()), 0})
                  .first;
     }
     it->second.last_used = frame_;

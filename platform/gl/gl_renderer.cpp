@@ -13,17 +13,28 @@ constexpr std::size_t batch_limit = 6 * 8192;  // vertices sent at once at most
 
 GLenum gl_factor(BlendFactor f) {
     switch (f) {
-        case BlendFactor::zero: return GL_ZERO;
-        case BlendFactor::one: return GL_ONE;
-        case BlendFactor::src_colour: return GL_SRC_COLOR;
-        case BlendFactor::inv_src_colour: return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::src_alpha: return GL_SRC_ALPHA;
-        case BlendFactor::inv_src_alpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::dest_alpha: return GL_DST_ALPHA;
-        case BlendFactor::inv_dest_alpha: return GL_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::dest_colour: return GL_DST_COLOR;
-        case BlendFactor::inv_dest_colour: return GL_ONE_MINUS_DST_COLOR;
-        case BlendFactor::src_alpha_saturate: return GL_SRC_ALPHA_SATURATE;
+        case BlendFactor::zero:
+            return GL_ZERO;
+        case BlendFactor::one:
+            return GL_ONE;
+        case BlendFactor::src_colour:
+            return GL_SRC_COLOR;
+        case BlendFactor::inv_src_colour:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::src_alpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::inv_src_alpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::dest_alpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::inv_dest_alpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::dest_colour:
+            return GL_DST_COLOR;
+        case BlendFactor::inv_dest_colour:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::src_alpha_saturate:
+            return GL_SRC_ALPHA_SATURATE;
     }
     return GL_ONE;
 }
@@ -64,6 +75,7 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::begin_frame(const View& view) {
     flush();
+    screen_due_ = ScreenDue::nothing;  // the last frame was never shown
     view_ = view;
     targets_ = {{app_surface_, true}};
     ++transform_version_;
@@ -76,8 +88,21 @@ void GlRenderer::begin_post_draw() {
     targets_ = {{-1, false}};
     ++transform_version_;
     bind_target();
-    draw_clear(c_black, 1);
-    if (app_surface_drawn_) show_application_surface();
+    screen_due_ = app_surface_drawn_ ? ScreenDue::clear_and_show : ScreenDue::clear;
+}
+
+void GlRenderer::ready_screen() {
+    if (screen_due_ == ScreenDue::nothing) return;
+    bool show = screen_due_ == ScreenDue::clear_and_show;
+    screen_due_ = ScreenDue::nothing;
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer());
+    glViewport(0, 0, screen_.width(), screen_.height());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (show) show_application_surface();
+    bind_target();
 }
 
 void GlRenderer::end_frame() {
@@ -92,6 +117,9 @@ void GlRenderer::end_frame() {
 }
 
 void GlRenderer::show_application_surface() {
+    std::vector<Target> targets = std::move(targets_);
+    targets_ = {{-1, false}};
+    ++transform_version_;
     const RenderTarget& app = surfaces_.at(app_surface_);
     Box shown = letterbox(app.width(), app.height(), screen_.width(), screen_.height());
     Blend blend = blend_;
@@ -110,6 +138,8 @@ void GlRenderer::show_application_surface() {
     colour_write_ = mask;
     alpha_ref_ = ref;
     shader_ = shader;
+    targets_ = std::move(targets);
+    ++transform_version_;
 }
 
 void GlRenderer::set_display_size(int w, int h) {
@@ -122,18 +152,22 @@ void GlRenderer::set_display_size(int w, int h) {
     bind_target();
 }
 
+std::vector<std::uint8_t> GlRenderer::display_pixels() {
+    ready_screen();
+    return read_pixels(screen_);
+}
+
 void GlRenderer::present(int framebuffer_w, int framebuffer_h) {
+    ready_screen();
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, framebuffer_w, framebuffer_h);
-    ShaderProgram& program = *default_program_;
-    glUseProgram(program.id());
+    ShaderProgram::Variant& program = default_program_->variant(false);
+    glUseProgram(program.id);
     // Clip space directly; the shown frame's top row goes to the window's top.
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     glUniformMatrix4fv(program.uniform("u_transform"), 1, GL_FALSE, identity);
     program.transform_version = -1;
-    glUniform1f(program.uniform("u_alpha_ref"), -1);
-    program.alpha_ref = -1;
     glUniform1i(program.uniform("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, screen_.texture().id());
@@ -182,8 +216,22 @@ std::array<float, 16> GlRenderer::transform() const {
     }
     double w = t->width(), h = t->height();
     // Pixel row 0 goes to clip y = -1, the first row in memory: targets are kept top row first.
-    return {float(2 * ax / w), 0, 0, 0, 0, float(2 * ay / h), 0, 0, 0, 0, 1, 0,
-            float(2 * bx / w - 1), float(2 * by / h - 1), 0, 1};
+    return {float(2 * ax / w),
+            0,
+            0,
+            0,
+            0,
+            float(2 * ay / h),
+            0,
+            0,
+            0,
+            0,
+            1,
+            0,
+            float(2 * bx / w - 1),
+            float(2 * by / h - 1),
+            0,
+            1};
 }
 
 SurfaceId GlRenderer::surface_create(int w, int h) {
@@ -223,6 +271,7 @@ int GlRenderer::surface_get_height(SurfaceId s) const {
 
 bool GlRenderer::surface_set_target(SurfaceId s) {
     if (!surface_exists(s)) return false;
+    if (s == app_surface_) ready_screen();  // shows the application surface as it was
     flush();
     targets_.push_back({s, false});
     ++transform_version_;
@@ -239,6 +288,7 @@ void GlRenderer::surface_reset_target() {
 }
 
 void GlRenderer::draw_clear(Colour colour, double alpha) {
+    if (targets_.back().surface == -1) screen_due_ = ScreenDue::nothing;  // cleared anyway
     flush();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(colour_get_red(colour) / 255.f, colour_get_green(colour) / 255.f,
@@ -265,6 +315,7 @@ std::vector<std::uint8_t> GlRenderer::read_pixels(const RenderTarget& t) const {
 void GlRenderer::application_surface_resize(int w, int h) {
     auto it = surfaces_.find(app_surface_);
     if (w <= 0 || h <= 0 || (w == it->second.width() && h == it->second.height())) return;
+    ready_screen();
     flush();
     RenderTarget target(w, h);
     if (!target.valid()) return;
@@ -283,12 +334,17 @@ void GlRenderer::set_state(const std::function<void()>& change) {
 void GlRenderer::set_blend_mode(BlendMode mode) {
     Blend b;  // normal: colour over, alpha accumulating coverage
     switch (mode) {
-        case BlendMode::normal: break;
-        case BlendMode::add: b = {GL_FUNC_ADD, GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE}; break;
+        case BlendMode::normal:
+            break;
+        case BlendMode::add:
+            b = {GL_FUNC_ADD, GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE};
+            break;
         case BlendMode::subtract:
             b = {GL_FUNC_REVERSE_SUBTRACT, GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE};
             break;
-        case BlendMode::max: b = {GL_MAX, GL_ONE, GL_ONE, GL_ONE, GL_ONE}; break;
+        case BlendMode::max:
+            b = {GL_MAX, GL_ONE, GL_ONE, GL_ONE, GL_ONE};
+            break;
     }
     if (b != blend_) set_state([&] { blend_ = b; });
 }
@@ -311,6 +367,7 @@ void GlRenderer::set_alpha_test(bool on, int ref) {
 // --- The batch ---
 
 void GlRenderer::use_texture(GLuint texture) {
+    if (screen_due_ != ScreenDue::nothing && targets_.back().surface == -1) ready_screen();
     if (texture != batch_texture_ || batch_.size() >= batch_limit) {
         flush();
         batch_texture_ = texture;
@@ -320,7 +377,8 @@ void GlRenderer::use_texture(GLuint texture) {
 void GlRenderer::push_vertex(Point p, float u, float v, std::uint32_t rgba) {
     batch_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), u, v,
                       static_cast<std::uint8_t>(rgba), static_cast<std::uint8_t>(rgba >> 8),
-                      static_cast<std::uint8_t>(rgba >> 16), static_cast<std::uint8_t>(rgba >> 24)});
+                      static_cast<std::uint8_t>(rgba >> 16),
+                      static_cast<std::uint8_t>(rgba >> 24)});
 }
 
 ShaderProgram& GlRenderer::current_program() {
@@ -338,14 +396,15 @@ GLuint GlRenderer::texture_of(const SamplerSource& source) const {
     return part ? part->texture : white_.id();
 }
 
-void GlRenderer::apply_state(ShaderProgram& program, GLuint texture) {
-    glUseProgram(program.id());
+void GlRenderer::apply_state(ShaderProgram& shader_program, GLuint texture) {
+    ShaderProgram::Variant& program = shader_program.variant(alpha_ref_ >= 0);
+    glUseProgram(program.id);
     if (program.transform_version != transform_version_) {
         auto m = transform();
         glUniformMatrix4fv(program.uniform("u_transform"), 1, GL_FALSE, m.data());
         program.transform_version = transform_version_;
     }
-    if (program.alpha_ref != alpha_ref_) {
+    if (alpha_ref_ >= 0 && program.alpha_ref != alpha_ref_) {
         glUniform1f(program.uniform("u_alpha_ref"), static_cast<float>(alpha_ref_));
         program.alpha_ref = alpha_ref_;
     }

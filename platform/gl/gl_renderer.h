@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -33,15 +32,12 @@ public:
     void set_log(std::function<void(const std::string&)> log) { log_ = std::move(log); }
     // The size of the shown frame (the display): post-draw draws and presentation use it.
     void set_display_size(int w, int h);
-    int display_width() const { return screen_.width(); }
-    int display_height() const { return screen_.height(); }
     // Draws the shown frame into the window's framebuffer of the given size; the caller swaps.
     void present(int framebuffer_w, int framebuffer_h);
     // The shown frame's pixels, RGBA row by row from the top.
-    std::vector<std::uint8_t> display_pixels() const { return read_pixels(screen_); }
+    std::vector<std::uint8_t> display_pixels();
     // Waits until the GPU has drawn everything sent so far.
     void finish();
-    bool application_surface_draw_enabled() const { return app_surface_drawn_; }
     // A picture as a sprite, as sprite_add makes from a file.
     SpriteId sprite_from_image(const Image& image, int frames, int xorig, int yorig);
 
@@ -154,7 +150,7 @@ private:
     };
     // What the renderer is drawing into, and how drawing coordinates map onto it.
     struct Target {
-        SurfaceId surface = -1;  // -1: the shown frame
+        SurfaceId surface = -1;   // -1: the shown frame
         bool room_space = false;  // through view 0 (the application surface in draw events)
     };
     struct SpriteSampler {
@@ -184,7 +180,6 @@ private:
     SpriteId next_id() { return next_id_++; }
     const Sprite* find_sprite(SpriteId s) const;
     std::optional<TexturePart> sprite_part(SpriteId s, int frame) const;
-    TexturePart white() const { return {white_.id(), 0.5f, 0.5f, 0.5f, 0.5f}; }
     const RenderTarget* target_of(SurfaceId s) const;  // -1: the shown frame
     std::vector<std::uint8_t> read_pixels(const RenderTarget& t) const;
     GLuint texture_of(const SamplerSource& source) const;
@@ -197,8 +192,7 @@ private:
     void use_texture(GLuint texture);
     void draw_part(const TexturePart& tex, int w, int h, const Placement& at, double origin_x,
                    double origin_y, Colour colour, double alpha);
-    void fill_or_outline(const std::vector<Point>& ring, Colour colour, double alpha,
-                         bool outline);
+    void fill_or_outline(const std::vector<Point>& ring, Colour colour, double alpha, bool outline);
 
     // Sending to the GPU.
     void flush();
@@ -209,6 +203,8 @@ private:
     void set_state(const std::function<void()>& change);
     std::array<float, 16> transform() const;
     void show_application_surface();
+    // Makes the shown frame of begin_post_draw before anything needs it.
+    void ready_screen();
 
     CachedText* text_texture(const std::string& text, HAlign align);
 
@@ -223,6 +219,10 @@ private:
     SurfaceId app_surface_ = -1;
     bool app_surface_drawn_ = true;
     RenderTarget screen_;
+    // The shown frame is made only when something draws on it or reads it: headless runs that
+    // draw nothing after the rooms never pay for it.
+    enum class ScreenDue { nothing, clear, clear_and_show };
+    ScreenDue screen_due_ = ScreenDue::nothing;
     GLuint scratch_framebuffer_ = 0;  // reads sprite textures back
     Texture white_;
     std::unique_ptr<ShaderProgram> default_program_;

@@ -30,19 +30,8 @@ void GlRenderer::shader_set(ShaderId s) {
 void GlRenderer::shader_set_uniform(const std::string& name, const std::vector<float>& v) {
     auto it = shaders_.find(shader_);
     if (it == shaders_.end()) return;
-    ShaderProgram& program = *it->second.program;
-    GLint location = program.uniform(name);
-    if (location < 0) return;
     flush();
-    glUseProgram(program.id());
-    switch (v.size()) {
-        case 1: glUniform1f(location, v[0]); break;
-        case 2: glUniform2f(location, v[0], v[1]); break;
-        case 3: glUniform3f(location, v[0], v[1], v[2]); break;
-        case 4: glUniform4f(location, v[0], v[1], v[2], v[3]); break;
-        case 16: glUniformMatrix4fv(location, 1, GL_FALSE, v.data()); break;
-        default: break;
-    }
+    it->second.program->set_uniform(name, v);
 }
 
 void GlRenderer::shader_set_sampler(const std::string& name, SpriteId s, int frame) {
@@ -87,6 +76,7 @@ void GlRenderer::vertex_buffer_delete(VertexBufferId vb) {
 void GlRenderer::vertex_buffer_submit(VertexBufferId vb, SpriteId texture, int frame) {
     auto it = buffers_.find(vb);
     if (it == buffers_.end() || it->second.count == 0) return;
+    if (targets_.back().surface == -1) ready_screen();
     flush();
     auto part = sprite_part(texture, frame);
     apply_state(current_program(), part ? part->texture : white_.id());

@@ -30,10 +30,10 @@ Image padded_strip(const Image& image, int frames, int fw) {
         for (int y = -1; y <= fh; ++y) {
             for (int x = -1; x <= fw; ++x) {
                 int sx = i * fw + std::clamp(x, 0, fw - 1), sy = std::clamp(y, 0, fh - 1);
-                std::memcpy(out.rgba.data() +
-                                (static_cast<std::size_t>(y + 1) * out.width + i * cell + x + 1) * 4,
-                            image.rgba.data() + (static_cast<std::size_t>(sy) * image.width + sx) * 4,
-                            4);
+                std::memcpy(
+                    out.rgba.data() +
+                        (static_cast<std::size_t>(y + 1) * out.width + i * cell + x + 1) * 4,
+                    image.rgba.data() + (static_cast<std::size_t>(sy) * image.width + sx) * 4, 4);
             }
         }
     }
@@ -58,8 +58,9 @@ SpriteId GlRenderer::sprite_from_image(const Image& image, int frames, int xorig
     GLint most = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
     if (fw <= 0 || fh <= 0 || fw > most || fh > most) {
-        if (log_) log_("sprite_add: a frame of " + std::to_string(fw) + " x " + std::to_string(fh) +
-                       " pixels can't be a texture");
+        if (log_)
+            log_("sprite_add: a frame of " + std::to_string(fw) + " x " + std::to_string(fh) +
+                 " pixels can't be a texture");
         return -1;
     }
     flush();

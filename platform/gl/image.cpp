@@ -16,9 +16,10 @@ std::optional<Image> image_from_surface(SDL_Surface* surface) {
     image.rgba.resize(row * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + row * y, static_cast<std::uint8_t*>(rgba->pixels) +
-                                                     static_cast<std::size_t>(rgba->pitch) * y,
-                    row);
+        std::memcpy(
+            image.rgba.data() + row * y,
+            static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y,
+            row);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;

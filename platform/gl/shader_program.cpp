@@ -50,6 +50,34 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
     return 0;
 }
 
+// Links one program; 0 with the reason in error.
+GLuint link(const std::string& vs, const std::string& fs, std::string& error) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+    if (!v) return 0;
+    GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glBindAttribLocation(program, attribute_position, "a_position");
+    glBindAttribLocation(program, attribute_texcoord, "a_texcoord");
+    glBindAttribLocation(program, attribute_colour, "a_colour");
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok) return program;
+    std::vector<char> log(1024);
+    glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    error = std::string("link: ") + log.data();
+    glDeleteProgram(program);
+    return 0;
+}
+
 }  // namespace
 
 const std::string& ShaderProgram::default_vertex_source() {
@@ -76,47 +104,56 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& vertex_so
                                                     const std::string& fragment_source,
                                                     std::string& error) {
     static const std::regex user_main(R"(\bvoid\s+main\s*\()");
-    std::string vs = vertex_prelude + (vertex_source.empty() ? default_vertex_source()
-                                                             : vertex_source);
-    std::string fs = fragment_prelude + std::regex_replace(fragment_source, user_main,
-                                                           "void wy_main(") +
-                     fragment_epilogue;
-    GLuint v = compile(GL_VERTEX_SHADER, vs, error);
-    if (!v) return nullptr;
-    GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
-    if (!f) {
-        glDeleteShader(v);
-        return nullptr;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, v);
-    glAttachShader(program, f);
-    glBindAttribLocation(program, attribute_position, "a_position");
-    glBindAttribLocation(program, attribute_texcoord, "a_texcoord");
-    glBindAttribLocation(program, attribute_colour, "a_colour");
-    glLinkProgram(program);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        std::vector<char> log(1024);
-        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        error = std::string("link: ") + log.data();
-        glDeleteProgram(program);
-        return nullptr;
-    }
-    return std::unique_ptr<ShaderProgram>(new ShaderProgram(program));
+    std::string vs =
+        vertex_prelude + (vertex_source.empty() ? default_vertex_source() : vertex_source);
+    std::string tested = fragment_prelude +
+                         std::regex_replace(fragment_source, user_main, "void wy_main(") +
+                         fragment_epilogue;
+    std::unique_ptr<ShaderProgram> program(new ShaderProgram());
+    program->plain_.id = link(vs, fragment_prelude + fragment_source, error);
+    if (program->plain_.id) program->tested_.id = link(vs, tested, error);
+    if (!program->tested_.id) return nullptr;
+    return program;
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(id_); }
+ShaderProgram::~ShaderProgram() {
+    for (Variant* v : {&plain_, &tested_})
+        if (v->id) glDeleteProgram(v->id);
+}
 
-GLint ShaderProgram::uniform(const std::string& name) {
-    auto it = uniforms_.find(name);
-    if (it != uniforms_.end()) return it->second;
-    GLint location = glGetUniformLocation(id_, name.c_str());
-    uniforms_[name] = location;
+GLint ShaderProgram::Variant::uniform(const std::string& name) {
+    auto it = uniforms.find(name);
+    if (it != uniforms.end()) return it->second;
+    GLint location = glGetUniformLocation(id, name.c_str());
+    uniforms[name] = location;
     return location;
+}
+
+void ShaderProgram::set_uniform(const std::string& name, const std::vector<float>& v) {
+    for (Variant* variant : {&plain_, &tested_}) {
+        GLint location = variant->uniform(name);
+        if (location < 0) continue;
+        glUseProgram(variant->id);
+        switch (v.size()) {
+            case 1:
+                glUniform1f(location, v[0]);
+                break;
+            case 2:
+                glUniform2f(location, v[0], v[1]);
+                break;
+            case 3:
+                glUniform3f(location, v[0], v[1], v[2]);
+                break;
+            case 4:
+                glUniform4f(location, v[0], v[1], v[2], v[3]);
+                break;
+            case 16:
+                glUniformMatrix4fv(location, 1, GL_FALSE, v.data());
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 }  // namespace wy::gl

@@ -15,9 +15,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace wy::gl {
 
 struct FontChoice {
-    std::string file;     // below one of the font folders
-    long face = 0;        // face index inside a collection (.ttc)
-    std::string script;   // ISO 15924 code for shaping, e.g. "Arab"
+    std::string file;    // below one of the font folders
+    long face = 0;       // face index inside a collection (.ttc)
+    std::string script;  // ISO 15924 code for shaping, e.g. "Arab"
     bool right_to_left = false;
 };
 

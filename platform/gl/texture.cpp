@@ -42,6 +42,7 @@ RenderTarget::RenderTarget(int width, int height) : texture_(width, height, null
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
     } else {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
     }

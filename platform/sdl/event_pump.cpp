@@ -19,8 +19,8 @@ std::optional<int> EventPump::free_place() const {
     return std::nullopt;
 }
 
-void EventPump::push_finger(Input& input, InputEvent::Kind kind, int place,
-                            const ScreenGeometry& g, double window_x, double window_y) const {
+void EventPump::push_finger(Input& input, InputEvent::Kind kind, int place, const ScreenGeometry& g,
+                            double window_x, double window_y) const {
     // Window units -> the window's pixels -> the letterboxed application surface -> the room.
     Point display{window_x * g.display_w / std::max(g.window_w, 1),
                   window_y * g.display_h / std::max(g.window_h, 1)};
@@ -33,7 +33,9 @@ void EventPump::handle(const SDL_Event& e, const ScreenGeometry& g, Input& input
                        WindowRequests& out) {
     using Kind = InputEvent::Kind;
     switch (e.type) {
-        case SDL_QUIT: out.quit = true; break;
+        case SDL_QUIT:
+            out.quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 mouse_down_ = false;
@@ -86,10 +88,12 @@ void EventPump::handle(const SDL_Event& e, const ScreenGeometry& g, Input& input
             }
             if (e.key.repeat) break;
             int code = key_code(key);
-            if (code >= 0) input.push({e.type == SDL_KEYDOWN ? Kind::key_down : Kind::key_up, code});
+            if (code >= 0)
+                input.push({e.type == SDL_KEYDOWN ? Kind::key_down : Kind::key_up, code});
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

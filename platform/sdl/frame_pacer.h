@@ -9,8 +9,7 @@ namespace wy::sdl {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
-    explicit FramePacer(int fps,
-                        std::function<void(Clock::duration)> sleep = default_sleep);
+    explicit FramePacer(int fps, std::function<void(Clock::duration)> sleep = default_sleep);
     void wait();
 
 private:

@@ -16,29 +16,48 @@ int key_code(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: return vk_backspace;
+        case SDLK_AC_BACK:
+            return vk_backspace;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return vk_enter;
+        case SDLK_KP_ENTER:
+            return vk_enter;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return vk_shift;
+        case SDLK_RSHIFT:
+            return vk_shift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return vk_control;
+        case SDLK_RCTRL:
+            return vk_control;
         case SDLK_LALT:
-        case SDLK_RALT: return vk_alt;
-        case SDLK_KP_0: return numpad_0;
-        case SDLK_TAB: return tab;
-        case SDLK_SPACE: return space;
-        case SDLK_PAGEUP: return page_up;
-        case SDLK_PAGEDOWN: return page_down;
-        case SDLK_END: return end;
-        case SDLK_HOME: return home;
-        case SDLK_LEFT: return left;
-        case SDLK_UP: return up;
-        case SDLK_RIGHT: return right;
-        case SDLK_DOWN: return down;
-        case SDLK_INSERT: return insert;
-        case SDLK_DELETE: return del;
-        default: return -1;
+        case SDLK_RALT:
+            return vk_alt;
+        case SDLK_KP_0:
+            return numpad_0;
+        case SDLK_TAB:
+            return tab;
+        case SDLK_SPACE:
+            return space;
+        case SDLK_PAGEUP:
+            return page_up;
+        case SDLK_PAGEDOWN:
+            return page_down;
+        case SDLK_END:
+            return end;
+        case SDLK_HOME:
+            return home;
+        case SDLK_LEFT:
+            return left;
+        case SDLK_UP:
+            return up;
+        case SDLK_RIGHT:
+            return right;
+        case SDLK_DOWN:
+            return down;
+        case SDLK_INSERT:
+            return insert;
+        case SDLK_DELETE:
+            return del;
+        default:
+            return -1;
     }
 }
 

@@ -17,10 +17,41 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(r.options->dev);
 }
 
+TEST(Options, ScreenshotsAndDisplaySize) {
+    auto r = parse_options(
+        {"--screenshot-dir", "/tmp/shots", "--screenshot-every", "60", "--display", "800x1280"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->screenshot_dir, "/tmp/shots");
+    EXPECT_EQ(r.options->screenshot_every, 60);
+    EXPECT_EQ(r.options->display_w, 800);
+    EXPECT_EQ(r.options->display_h, 1280);
+    auto defaults = parse_options({});
+    EXPECT_EQ(defaults.options->display_w, 1024);
+    EXPECT_EQ(defaults.options->display_h, 576);
+    EXPECT_TRUE(defaults.options->screenshot_dir.empty());
+}
+
 TEST(Options, RejectsUnknownAndMalformed) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fly"},       {"--frames"},     {"--frames", "ten"}, {"--frames", "-3"},
-        {"--seed", "0"}, {"--seed", "1x"}, {"--save-dir"},      {"--assets", ""},
+        {"--fly"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-3"},
+        {"--seed", "0"},
+        {"--seed", "1x"},
+        {"--save-dir"},
+        {"--assets", ""},
+        {"--display"},
+        {"--display", "1024"},
+        {"--display", "0x576"},
+        {"--display", "1024x"},
+        {"--display", "x576"},
+        {"--display", "99999x576"},
+        {"--screenshot-dir"},
+        {"--screenshot-dir", "d"},     // without --screenshot-every
+        {"--screenshot-every", "30"},  // without --screenshot-dir
+        {"--screenshot-every", "0", "--screenshot-dir", "d"},
+        {"--screenshot-every", "five", "--screenshot-dir", "d"},
     };
     for (const auto& args : bad) {
         auto r = parse_options(args);

@@ -16,12 +16,7 @@ std::vector<std::uint8_t> picture(const std::vector<std::string>& rows) {
 }
 
 const std::vector<std::string> notch = {
-    "........",
-    ".######.",
-    ".##..##.",
-    ".##..##.",
-    ".######+",
-    "........",
+    "........", ".######.", ".##..##.", ".##..##.", ".######+", "........",
 };
 
 TEST(AlphaBox, BoundsThePixelsAboveTheAlpha) {
@@ -42,15 +37,15 @@ TEST(SpriteMask, PointsFollowPositionOriginScaleAndAngle) {
         bool hit;
     };
     for (const Case& c : {
-             Case{{100, 100}, 100, 100, false},           // the notch
-             Case{{100, 100}, 97.5, 100, true},           // its left wall
-             Case{{100, 100}, 104.5, 101.5, false},       // past the right edge
-             Case{{100, 100, 2, 2}, 95, 100, true},       // twice as large
-             Case{{100, 100, 2, 2}, 100.5, 100, false},   // still the notch
+             Case{{100, 100}, 100, 100, false},             // the notch
+             Case{{100, 100}, 97.5, 100, true},             // its left wall
+             Case{{100, 100}, 104.5, 101.5, false},         // past the right edge
+             Case{{100, 100, 2, 2}, 95, 100, true},         // twice as large
+             Case{{100, 100, 2, 2}, 100.5, 100, false},     // still the notch
              Case{{100, 100, 1, 1, 90}, 100, 102.5, true},  // turned: the left wall below
              Case{{100, 100, 1, 1, 90}, 97.5, 100, false},
-             Case{{100, 100, -1, 1}, 102.5, 100, true},   // mirrored
-             Case{{100, 100, 0, 1}, 100, 100, false},     // no size: nothing
+             Case{{100, 100, -1, 1}, 102.5, 100, true},  // mirrored
+             Case{{100, 100, 0, 1}, 100, 100, false},    // no size: nothing
          }) {
         EXPECT_EQ(m.contains(c.at, c.x, c.y), c.hit)
             << c.at.xscale << " " << c.at.angle << " at " << c.x << "," << c.y;

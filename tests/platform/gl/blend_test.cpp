@@ -21,10 +21,9 @@ TEST_F(BlendTest, NormalAgainstAdditive) {
         BlendMode mode;
         Rgba want;
     };
-    for (const Case& c : {Case{BlendMode::normal, {128, 0, 64, 255}},
-                          Case{BlendMode::add, {128, 0, 128, 255}},
-                          Case{BlendMode::subtract, {0, 0, 128, 255}},
-                          Case{BlendMode::max, {255, 0, 128, 255}}}) {
+    for (const Case& c :
+         {Case{BlendMode::normal, {128, 0, 64, 255}}, Case{BlendMode::add, {128, 0, 128, 255}},
+          Case{BlendMode::subtract, {0, 0, 128, 255}}, Case{BlendMode::max, {255, 0, 128, 255}}}) {
         r->set_blend_mode(BlendMode::normal);
         r->draw_clear(blue_128, 1);
         r->set_blend_mode(c.mode);

@@ -80,14 +80,17 @@ TEST_F(GlTest, ASceneDrawsAndSavesAsAScreenshot) {
     rt.add_room({.number = 0, .name = "rm_scene"});
     rt.start(0);
     auto* scene = rt.instance_create<obj_scene>(0, 0, 10);
-    scene->wheel = make_sprite(128, 128, [](int x, int y) {
-        double d = std::hypot(x - 63.5, y - 63.5);
-        if (d > 62) return Rgba{0, 0, 0, 0};
-        if (d > 48 || std::abs(x - 63.5) < 6) return Rgba{40, 40, 40, 255};
-        return Rgba{230, 160, 20, 255};
-    }, 1, 64, 64);
+    scene->wheel = make_sprite(
+        128, 128,
+        [](int x, int y) {
+            double d = std::hypot(x - 63.5, y - 63.5);
+            if (d > 62) return Rgba{0, 0, 0, 0};
+            if (d > 48 || std::abs(x - 63.5) < 6) return Rgba{40, 40, 40, 255};
+            return Rgba{230, 160, 20, 255};
+        },
+        1, 64, 64);
     const char* texts[][2] = {{"en", "Workyard"}, {"ar", "ابن بيتا"}, {"hi", "एक घर बनाओ"},
-                              {"th", "สร้างบ้าน"}, {"zh", "建造房子"}, {"ru", "Построй дом"}};
+                              {"th", "สร้างบ้าน"},  {"zh", "建造房子"}, {"ru", "Построй дом"}};
     for (auto& [language, text] : texts) {
         TextStyle style;
         style.language = language;
@@ -106,8 +109,8 @@ TEST_F(GlTest, ASceneDrawsAndSavesAsAScreenshot) {
     ASSERT_TRUE(save_surface_png(*r, r->application_surface(), path));
     EXPECT_TRUE(std::ifstream(path).good());
     SurfaceId app = r->application_surface();
-    EXPECT_TRUE(near(pixel(app, 900, 80), {255, 255, 0, 255}));   // the sun
-    EXPECT_TRUE(near(pixel(app, 200, 560), {90, 170, 70, 255}));  // the ground
+    EXPECT_TRUE(near(pixel(app, 900, 80), {255, 255, 0, 255}));         // the sun
+    EXPECT_TRUE(near(pixel(app, 200, 560), {90, 170, 70, 255}));        // the ground
     EXPECT_TRUE(near(pixel(app, 620, 200), {120, 120, 160, 255}, 10));  // the card picture
     EXPECT_TRUE(log.empty()) << log[0];
 }

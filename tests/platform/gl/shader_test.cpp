@@ -104,8 +104,10 @@ TEST_F(ShaderTest, VertexBuffersDrawAsTexturedStrips) {
     });
     Rect uv = r->sprite_get_uvs(tex, 0);
     std::vector<Vertex> strip = {
-        {0, 0, float(uv.left), float(uv.top)},     {0, 16, float(uv.left), float(uv.bottom)},
-        {16, 0, float(uv.right), float(uv.top)},  {16, 16, float(uv.right), float(uv.bottom)},
+        {0, 0, float(uv.left), float(uv.top)},
+        {0, 16, float(uv.left), float(uv.bottom)},
+        {16, 0, float(uv.right), float(uv.top)},
+        {16, 16, float(uv.right), float(uv.bottom)},
     };
     VertexBufferId vb = r->vertex_buffer_create(strip);
     r->vertex_buffer_submit(vb, tex, 0);
@@ -120,7 +122,8 @@ TEST_F(ShaderTest, VertexBuffersDrawAsTexturedStrips) {
             v_texcoord = a_texcoord;
             v_colour = a_colour;
         }
-    )", "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }");
+    )",
+                                   "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }");
     ASSERT_GE(shift, 0) << (log.empty() ? "" : log[0]);
     std::vector<Vertex> small = {{0, 0}, {0, 4}, {4, 0}, {4, 4}};
     VertexBufferId moved = r->vertex_buffer_create(small);

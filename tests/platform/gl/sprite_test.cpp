@@ -39,8 +39,10 @@ TEST_F(SpriteTest, ScaledAndTurnedDrawCoversTheExpectedPixels) {
 
 TEST_F(SpriteTest, StripFramesOriginsAndMirroring) {
     // Three frames of 4 x 4: red, green, blue.
-    SpriteId s = make_sprite(12, 4, [](int x, int) { return x < 4 ? red : x < 8 ? green : blue; },
-                             3, 2, 2);
+    SpriteId s = make_sprite(
+        12, 4, [](int x, int) { return x < 4   ? red
+                                       : x < 8 ? green
+                                               : blue; }, 3, 2, 2);
     EXPECT_EQ(r->sprite_get_number(s), 3);
     EXPECT_EQ(r->sprite_get_width(s), 4);
     EXPECT_EQ(r->sprite_get_height(s), 4);
@@ -99,9 +101,9 @@ TEST_F(SpriteTest, JpegPicturesLoad) {
     std::string error;
     auto image = load_image(png, error);
     ASSERT_TRUE(image);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image->rgba.data(), image->width, image->height, 32, image->width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                           image->width * 4, SDL_PIXELFORMAT_RGBA32);
     std::string jpg = testing::TempDir() + "/picture.jpg";
     ASSERT_EQ(IMG_SaveJPG(surface, jpg.c_str(), 95), 0);
     SDL_FreeSurface(surface);

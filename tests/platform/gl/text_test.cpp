@@ -33,13 +33,13 @@ TEST_F(TextTest, EveryLanguageOfTheGameSetsWithInk) {
         const char* text;
     };
     const Case cases[] = {
-        {"en", "Build a house"},  {"ru", "Построй дом"},      {"uk", "Збудуй дім"},
-        {"es", "Construye"},      {"de", "Baue ein Haus"},    {"fr", "Construis"},
-        {"it", "Costruisci"},     {"pl", "Zbuduj dom"},       {"pt", "Construa"},
-        {"nl", "Bouw een huis"},  {"ro", "Construiește"},     {"tr", "Bir ev inşa et"},
-        {"id", "Bangun rumah"},   {"vi", "Xây một ngôi nhà"}, {"ar", "ابن بيتا"},
-        {"fa", "یک خانه بساز"},   {"he", "בנה בית"},          {"hi", "एक घर बनाओ"},
-        {"th", "สร้างบ้าน"},       {"zh", "建造房子"},          {"ja", "いえをたてよう"},
+        {"en", "Build a house"}, {"ru", "Построй дом"},      {"uk", "Збудуй дім"},
+        {"es", "Construye"},     {"de", "Baue ein Haus"},    {"fr", "Construis"},
+        {"it", "Costruisci"},    {"pl", "Zbuduj dom"},       {"pt", "Construa"},
+        {"nl", "Bouw een huis"}, {"ro", "Construiește"},     {"tr", "Bir ev inşa et"},
+        {"id", "Bangun rumah"},  {"vi", "Xây một ngôi nhà"}, {"ar", "ابن بيتا"},
+        {"fa", "یک خانه بساز"},  {"he", "בנה בית"},          {"hi", "एक घर बनाओ"},
+        {"th", "สร้างบ้าน"},       {"zh", "建造房子"},         {"ja", "いえをたてよう"},
         {"ko", "집을 지어요"},
     };
     for (const Case& c : cases) {

@@ -141,13 +141,12 @@ TEST(KeyMap, EngineCodes) {
         SDL_Keycode key;
         int code;
     };
-    for (const Case& c : {Case{SDLK_BACKSPACE, vk_backspace}, Case{SDLK_AC_BACK, vk_backspace},
-                          Case{SDLK_RETURN, vk_enter}, Case{SDLK_RSHIFT, vk_shift},
-                          Case{SDLK_LCTRL, vk_control}, Case{SDLK_a, 65}, Case{SDLK_z, 90},
-                          Case{SDLK_0, 48}, Case{SDLK_9, 57}, Case{SDLK_F1, 112},
-                          Case{SDLK_F12, 123}, Case{SDLK_LEFT, 37}, Case{SDLK_DOWN, 40},
-                          Case{SDLK_HOME, 36}, Case{SDLK_END, 35}, Case{SDLK_KP_5, 101},
-                          Case{SDLK_CAPSLOCK, -1}})
+    for (const Case& c :
+         {Case{SDLK_BACKSPACE, vk_backspace}, Case{SDLK_AC_BACK, vk_backspace},
+          Case{SDLK_RETURN, vk_enter}, Case{SDLK_RSHIFT, vk_shift}, Case{SDLK_LCTRL, vk_control},
+          Case{SDLK_a, 65}, Case{SDLK_z, 90}, Case{SDLK_0, 48}, Case{SDLK_9, 57},
+          Case{SDLK_F1, 112}, Case{SDLK_F12, 123}, Case{SDLK_LEFT, 37}, Case{SDLK_DOWN, 40},
+          Case{SDLK_HOME, 36}, Case{SDLK_END, 35}, Case{SDLK_KP_5, 101}, Case{SDLK_CAPSLOCK, -1}})
         EXPECT_EQ(key_code(c.key), c.code) << SDL_GetKeyName(c.key);
 }
 
