@@ -4,17 +4,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "engine/audio/simulated_audio.h"
 #include "engine/files/fs.h"
 #include "engine/runtime/driver.h"
 #include "game/core/game.h"
+#include "platform/audio/platform_audio.h"
 #include "platform/gl/gl_context.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
+#include "platform/net/curl_network.h"
+#include "platform/packs/curl_pack_service.h"
+#include "platform/packs/pack_source.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_device.h"
@@ -47,6 +53,34 @@ private:
     Log& log_;
 };
 
+// The folder that holds `name` (the asset tree, the packs): beside the executable when
+// installed, one level up in a build tree; empty when neither has it.
+std::string folder_beside_game(const std::string& name) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    for (const auto& dir : {exe.parent_path(), exe.parent_path().parent_path()}) {
+        if (std::filesystem::is_directory(dir / name, ec)) return dir.string();
+    }
+    return "";
+}
+
+// What the game talks to besides the screen: HTTP, the asset packs and the sound.
+struct Services {
+    Services(const game::GameOptions& go, std::unique_ptr<Audio> sound)
+        : packs({.source = packs::default_pack_source(folder_beside_game("packs")),
+                 .save_dir = go.runtime.save_dir}),
+          audio(std::move(sound)) {}
+    void wire(game::GameOptions& go) {
+        go.platform.network = &network;
+        go.platform.packs = &packs;
+        go.platform.audio = audio.get();
+    }
+    net::CurlNetwork network;
+    packs::CurlPackService packs;
+    std::unique_ptr<Audio> audio;
+};
+
 void log_renderer_errors(gl::GlRenderer& renderer, Log& log) {
     renderer.set_log([&log](const std::string& line) { log.write(line); });
 }
@@ -64,6 +98,9 @@ int run_headless(const app::Options& o, game::GameOptions go) {
     device.width = o.display_w;
     device.height = o.display_h;
     go.platform.device = &device;
+    // Headless runs step faster than real time, so their sound keeps time in frames.
+    Services services(go, std::make_unique<SimulatedAudio>());
+    services.wire(go);
 
     game::Game g(std::move(go));
     Log& log = g.runtime().log();
@@ -98,6 +135,8 @@ int run_window(const app::Options& o, game::GameOptions go) {
     sdl::SdlDevice device(window.get());
     go.platform.renderer = renderer.get();
     go.platform.device = &device;
+    Services services(go, open_platform_audio());
+    services.wire(go);
 
     game::Game g(std::move(go));
     Runtime& rt = g.runtime();
@@ -147,6 +186,10 @@ int main(int argc, char** argv) {
     game::GameOptions go;
     go.runtime.save_dir = o.save_dir.empty() ? files::default_save_dir() : o.save_dir;
     go.runtime.asset_dir = o.asset_dir;
+    if (go.runtime.asset_dir.empty()) {
+        std::string dir = folder_beside_game("assets");
+        go.runtime.asset_dir = dir.empty() ? "assets" : dir + "/assets";
+    }
     go.runtime.dev = o.dev;
     go.runtime.seed = o.seed ? o.seed
                              : static_cast<std::uint64_t>(
