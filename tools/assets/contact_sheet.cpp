@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 
 #include "game/content/build_scenes.h"
+#include "game/content/puzzles.h"
+#include "game/content/repair_overlays.h"
 #include "game/content/scene_row.h"
+#include "game/content/stages.h"
+#include "game/core/state/room_table.h"
 #include "tools/assets/asset_source.h"
+#include "tools/assets/content_rows.h"
 #include "tools/assets/manifest.h"
-#include "tools/assets/room_lists.h"
+#include "tools/assets/room_walk.h"
 #include "tools/assets/skeleton_pose.h"
 #include "tools/assets/text.h"
 
@@ -21,10 +25,45 @@ constexpr int cell_w = 260, cell_h = 220, picture_h = 160, columns = 6;
 const Colour sheet_back{236, 236, 240, 255};
 const Colour checker{214, 214, 222, 255};
 
-const std::map<int, std::string> room_names = {
-    {7, "rm_menu_map"},    {8, "rm_premenu_cards"}, {9, "rm_menu"},       {11, "rm_g1_assemble"},
-    {12, "rm_g3_fueling"}, {13, "rm_g4_building"},  {14, "rm_g5_repair"}, {16, "rm_g2_wash"},
-    {17, "rm_parental_d"}, {18, "rm_langsel"}};
+// The rooms with a list of their own (the cheat menus load the parental room's).
+constexpr int sheet_rooms[] = {game::rm_menu_map,    game::rm_premenu_cards, game::rm_menu,
+                               game::rm_g1_assemble, game::rm_g3_fueling,    game::rm_g4_building,
+                               game::rm_g5_repair,   game::rm_g2_wash,       game::rm_parental_d,
+                               game::rm_langsel};
+
+// A list entry's sd file read from the built tree as a picture, or as a skeleton below.
+std::optional<Canvas> read_picture(AssetSource& source, const SpriteEntry& e) {
+    std::optional<std::string> bytes = source.read(pack_folder(e.pack), "sd/" + lower(e.file));
+    Canvas c;
+    if (!bytes || !Canvas::load_memory(bytes->data(), bytes->size(), c)) return std::nullopt;
+    return c;
+}
+
+std::optional<SkeletonPose> read_pose(AssetSource& source, const SpriteEntry& e,
+                                      std::string& error) {
+    const std::string path = "sd/" + lower(e.file), pack = pack_folder(e.pack);
+    std::optional<std::string> bytes = source.read(pack, path);
+    if (!bytes) {
+        error = "missing";
+        return std::nullopt;
+    }
+    const std::string dir = path.substr(0, path.find_last_of('/') + 1);
+    return SkeletonPose::load(
+        *bytes, [&](const std::string& rel) { return source.read(pack, dir + rel); }, error);
+}
+
+const SpriteEntry* find_entry(const std::vector<SpriteEntry>& list, const std::string& name) {
+    for (const SpriteEntry& e : list) {
+        if (e.name == name) return &e;
+    }
+    return nullptr;
+}
+
+// Draws `picture` centred on (x, y).
+void put_centred(Canvas& target, const Canvas& picture, double x, double y) {
+    target.blit(picture, static_cast<int>(std::lround(x - picture.width() / 2)),
+                static_cast<int>(std::lround(y - picture.height() / 2)));
+}
 
 // The part of `c` that is not transparent, or all of it when nothing shows.
 Canvas crop(const Canvas& c) {
@@ -63,31 +102,23 @@ public:
     Sheet(AssetSource& source, std::string title) : source_(source), title_(std::move(title)) {}
 
     Canvas load(const SpriteEntry& e, int& frames, std::string& kind) {
-        const std::string path = "sd/" + lower(e.file);
-        const std::string pack = pack_folder(e.pack);
-        std::optional<std::string> bytes = source_.read(pack, path);
-        if (!bytes) throw std::runtime_error(path + " (" + e.pack + "): missing");
+        const std::string where = "sd/" + lower(e.file) + " (" + e.pack + ")";
         frames = e.strip;
         if (e.file.ends_with(".json")) {
             kind = "skeleton";
             std::string error;
-            const std::string dir = path.substr(0, path.find_last_of('/') + 1);
-            auto pose = SkeletonPose::load(
-                *bytes, [&](const std::string& rel) { return source_.read(pack, dir + rel); },
-                error);
-            if (!pose) throw std::runtime_error(path + ": " + error);
+            std::optional<SkeletonPose> pose = read_pose(source_, e, error);
+            if (!pose) throw std::runtime_error(where + ": " + error);
             const auto [name, t] = shown_pose(*pose, "", "");
             Canvas c(1600, 1000);
             pose->draw(c, name, t, 800, 500, 1);
             kind += " " + name;
             return crop(c);
         }
-        Canvas c;
-        if (!Canvas::load_memory(bytes->data(), bytes->size(), c)) {
-            throw std::runtime_error(path + ": does not decode");
-        }
-        kind = std::to_string(c.width()) + "x" + std::to_string(c.height());
-        return c;
+        std::optional<Canvas> c = read_picture(source_, e);
+        if (!c) throw std::runtime_error(where + ": missing or does not decode");
+        kind = std::to_string(c->width()) + "x" + std::to_string(c->height());
+        return *c;
     }
 
     void add(const Canvas& picture, const std::string& name, const std::string& file,
@@ -174,26 +205,21 @@ private:
 };
 
 // The building scene as the room shows it: every layer at (512, 288), back to front.
-Canvas compose_scene(AssetSource& source, const std::vector<SpriteEntry>& list) {
+Canvas compose_scene(AssetSource& source, const std::vector<SpriteEntry>& list, SheetStage at) {
     Canvas scene(1024, 576, {255, 255, 255, 255});
-    const std::vector<std::string> rows = game::get_build_movie(0, 0);
+    const std::vector<std::string> rows = game::get_build_movie(at.house, at.stage);
     for (std::size_t i = 1; i < list.size(); ++i) {
         const SpriteEntry& e = list[i];
         const game::SceneRow row = game::decode_scene_row(rows[i - 1]);
-        const std::string path = "sd/" + lower(e.file), pack = pack_folder(e.pack);
-        std::optional<std::string> bytes = source.read(pack, path);
-        if (!bytes) continue;
         if (!e.file.ends_with(".json")) {
-            Canvas c;
-            if (!Canvas::load_memory(bytes->data(), bytes->size(), c)) continue;
-            double oy = e.yo ? *e.yo : c.height() / 2.0;
-            scene.blit(c, static_cast<int>(512 - c.width() / 2.0), static_cast<int>(288 - oy));
+            std::optional<Canvas> c = read_picture(source, e);
+            if (!c) continue;
+            double oy = e.yo ? *e.yo : c->height() / 2.0;
+            scene.blit(*c, static_cast<int>(512 - c->width() / 2.0), static_cast<int>(288 - oy));
             continue;
         }
         std::string error;
-        const std::string dir = path.substr(0, path.find_last_of('/') + 1);
-        auto pose = SkeletonPose::load(
-            *bytes, [&](const std::string& rel) { return source.read(pack, dir + rel); }, error);
+        std::optional<SkeletonPose> pose = read_pose(source, e, error);
         if (!pose) continue;
         const auto [name, t] =
             shown_pose(*pose, row.pre.value_or(""), row.st.value_or(0) ? "" : row.a.value_or(""));
@@ -202,20 +228,84 @@ Canvas compose_scene(AssetSource& source, const std::vector<SpriteEntry>& list) 
     return scene;
 }
 
+// The finished puzzle: every part on the contour at its row's offsets, back to front.
+Canvas compose_puzzle(AssetSource& source, const std::vector<SpriteEntry>& list,
+                      const std::string& transport) {
+    const SpriteEntry* contour_entry = find_entry(list, "spr_tran_contour");
+    std::optional<Canvas> contour =
+        contour_entry ? read_picture(source, *contour_entry) : std::nullopt;
+    if (!contour) return {};
+    Canvas c(contour->width() + 200, contour->height() + 200);
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
+    put_centred(c, *contour, cx, cy);
+    std::vector<game::PuzzleRow> rows =
+        game::get_puzzle(transport).value_or(std::vector<game::PuzzleRow>{});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.depth_step < b.depth_step; });
+    for (const game::PuzzleRow& row : rows) {
+        const SpriteEntry* e = find_entry(list, "spr_part_" + std::to_string(row.part_index));
+        std::optional<Canvas> part = e ? read_picture(source, *e) : std::nullopt;
+        if (part) put_centred(c, *part, cx + row.x_offset, cy + row.y_offset);
+    }
+    return crop(c);
+}
+
+// The machine as the repair game fits it onto its contour, with its five rust spots at their
+// row's offsets from its origin.
+Canvas compose_repair(AssetSource& source, const std::vector<SpriteEntry>& list,
+                      const std::string& transport) {
+    const SpriteEntry* contour_entry = find_entry(list, "spr_tran_contour");
+    const SpriteEntry* animation = find_entry(list, "spr_g5_tran_animation");
+    std::optional<Canvas> contour =
+        contour_entry ? read_picture(source, *contour_entry) : std::nullopt;
+    std::string error;
+    std::optional<SkeletonPose> pose =
+        animation ? read_pose(source, *animation, error) : std::nullopt;
+    if (!contour || !pose) return {};
+    PixelBox box;
+    contour->opaque_box(1, box.left, box.top, box.right, box.bottom);
+    Canvas probe(1024, 1024);
+    pose->draw(probe, "__setup", 0, 512, 512, 1);
+    int l, t, r, b;
+    if (!probe.opaque_box(repair_alpha_ref + 1, l, t, r, b)) return {};
+    const double scale = repair_draw_scale(box, {.height = b - t});
+    Canvas c(contour->width() + 240, contour->height() + 240);
+    const double ox = c.width() / 2.0, oy = c.height() / 2.0;
+    pose->draw(c, "__setup", 0, ox, oy, scale);
+    const game::SpotOffsets spots = game::get_tran_damaged(game::get_repair_name(transport));
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const SpriteEntry* e = find_entry(list, "spr_g5_damage_" + std::to_string(i) + "_0");
+        std::optional<Canvas> rust = e ? read_picture(source, *e) : std::nullopt;
+        if (rust) put_centred(c, *rust, ox + spots[i].dx, oy + spots[i].dy);
+    }
+    return crop(c);
+}
+
 }  // namespace
 
 std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
                                               const std::string& packs_dir,
-                                              const std::string& out_dir) {
+                                              const std::string& out_dir, SheetStage at) {
     AssetSource source(assets_dir, packs_dir);
     std::filesystem::create_directories(out_dir);
     std::vector<std::string> written;
-    const RoomContext ctx{0, 0};
-    for (const auto& [room, name] : room_names) {
-        const std::vector<SpriteEntry> list = room_sprite_list(room, ctx);
-        Sheet sheet(source, "Room " + std::to_string(room) + " " + name + " - house 0, stage 0");
-        if (room == 13) {
-            sheet.add(compose_scene(source, list), "the scene", "all layers, most built", "", 2);
+    const std::string transport = game::get_stage_tran_name(at.house, at.stage).value_or("");
+    for (int room : sheet_rooms) {
+        const std::vector<SpriteEntry> list = room_list(room, at.house, at.stage);
+        if (list.empty()) continue;
+        const std::string name = room_label(room);
+        Sheet sheet(source, "Room " + std::to_string(room) + " " + name + " - house " +
+                                std::to_string(at.house) + ", stage " + std::to_string(at.stage) +
+                                (transport.empty() ? "" : ", " + transport));
+        if (room == game::rm_g4_building) {
+            sheet.add(compose_scene(source, list, at), "the scene", "all layers, most built", "",
+                      2);
+        } else if (room == game::rm_g1_assemble) {
+            sheet.add(compose_puzzle(source, list, transport), "the puzzle",
+                      "parts at their rows' offsets", "", 2);
+        } else if (room == game::rm_g5_repair) {
+            sheet.add(compose_repair(source, list, transport), "the repair",
+                      "rust spots on the fitted machine", "", 2);
         }
         for (const SpriteEntry& e : list) {
             int frames = 1;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
+#include "game/content/content_tables.h"
+#include "game/content/transport_animations.h"
 #include "tools/assets/random.h"
 #include "tools/assets/text.h"
 
 namespace wy::assets {
 namespace {
 
-constexpr double margin = 8;  // sd pixels around every shape
 const Colour window_blue{170, 215, 240, 255};
 const Colour tyre_grey{55, 55, 62, 255};
 
@@ -17,7 +20,7 @@ Colour outline_of(Colour c) { return c.shade(-0.65); }
 
 // The shape unturned, centred in a picture of its size plus the margin, outlined.
 Canvas shape_picture(const PartShape& s, Colour fill, double k, bool details) {
-    const double w = s.w * k, h = s.h * k, m = margin * k;
+    const double w = s.w * k, h = s.h * k, m = art_margin * k;
     Canvas c(static_cast<int>(std::ceil(w + 2 * m)), static_cast<int>(std::ceil(h + 2 * m)));
     const double x = m, y = m, cx = m + w / 2, cy = m + h / 2;
     switch (s.form) {
@@ -96,18 +99,46 @@ std::vector<const MachinePart*> draw_order(const MachineDesign& d) {
     return order;
 }
 
+// A picture around a centre, `half` sd pixels to each side rounded up to whole pixels, so the
+// sides are even at scale 1 and 2: the centre the loader puts the origin at is the centre the
+// art is drawn around, and HD is exactly twice sd.
+Canvas centred_canvas(Point half, double k) {
+    return Canvas(static_cast<int>(2 * std::ceil(half.x) * k),
+                  static_cast<int>(2 * std::ceil(half.y) * k));
+}
+
 // A picture centred on the machine's centre that holds every part.
 Canvas machine_canvas(const MachineDesign& d, double k) {
-    double half_w = std::max(-d.left, d.right) + margin,
-           half_h = std::max(-d.top, d.bottom) + margin;
-    return Canvas(static_cast<int>(std::ceil(2 * half_w * k)),
-                  static_cast<int>(std::ceil(2 * half_h * k)));
+    return centred_canvas(contour_half_size(d), k);
 }
 
 Canvas part_canvas(const PartShape& s, double k) {
-    Point half = part_half_extent(s);
-    return Canvas(static_cast<int>(std::ceil(2 * (half.x + margin) * k)),
-                  static_cast<int>(std::ceil(2 * (half.y + margin) * k)));
+    const Point half = part_half_extent(s);
+    return centred_canvas({half.x + art_margin, half.y + art_margin}, k);
+}
+
+// Every part in colour where the design puts it, back to front, on a contour-sized picture.
+Canvas paint_parts(const MachineDesign& d, double k) {
+    Canvas c = machine_canvas(d, k);
+    for (const MachinePart* p : draw_order(d)) {
+        const PartShape& s = d.shape(p->index);
+        place(c, shape_picture(s, d.colour, k, true), s.angle, c.width() / 2.0 + p->x * k,
+              c.height() / 2.0 + p->y * k);
+    }
+    return c;
+}
+
+// The contour picture's width over the scale, as pixels spanned, over the pixels the parts
+// span at alpha above 100.
+double pose_scale_of(const MachineDesign& d) {
+    int left, top, right, bottom;
+    if (!paint_parts(d, 1).opaque_box(101, left, top, right, bottom)) return 1;
+    const game::AnimDimEntry* row =
+        game::content_tables().anim_dim(game::get_tran_animation(d.transport));
+    const double contour_scale = row ? row->row.contour_scale : 1;
+    // A measured width is the last pixel column less the first: one less than the pixels.
+    const double contour_width = machine_canvas(d, 1).width();
+    return (contour_width / contour_scale + 1) / (right - left + 1);
 }
 
 void name_label(Canvas& c, const std::string& name, double x, double y, double k, double width) {
@@ -153,12 +184,7 @@ Canvas paint_part_silhouette(const MachineDesign& d, int index, double k) {
 
 Canvas paint_machine(const MachineDesign& d, double k, double scale) {
     const double ks = k * scale;
-    Canvas c = machine_canvas(d, ks);
-    for (const MachinePart* p : draw_order(d)) {
-        const PartShape& s = d.shape(p->index);
-        place(c, shape_picture(s, d.colour, ks, true), s.angle, c.width() / 2.0 + p->x * ks,
-              c.height() / 2.0 + p->y * ks);
-    }
+    Canvas c = paint_parts(d, ks);
     name_label(c, d.transport, c.width() / 2.0, c.height() / 2.0 + 78 * ks, ks, c.width() * 0.8);
     return c;
 }
@@ -212,17 +238,29 @@ Canvas paint_repair(const MachineDesign& d, int spot, RepairKind kind, double k)
     return c;
 }
 
+double machine_pose_scale(const MachineDesign& d) {
+    static std::mutex mutex;
+    static std::map<std::string, double> scales;
+    std::lock_guard lock(mutex);
+    auto it = scales.find(d.transport);
+    if (it == scales.end()) it = scales.emplace(d.transport, pose_scale_of(d)).first;
+    return it->second;
+}
+
 SkeletonArt machine_skeleton(const MachineDesign& d, const std::string& dir, double k) {
     SkeletonArt art;
     Skeleton& sk = art.skeleton;
+    // Positions are in skeleton units (the tree's scale k comes with the file), pictures in
+    // the tree's pixels.
+    const double f = machine_pose_scale(d), pixels = k * f;
     sk.bones = {{"root"}, {"body", "root"}};
     // A faint shadow under the wheels, left out by measures at alpha 100 and above.
-    Canvas shadow(static_cast<int>((d.right - d.left) * k), static_cast<int>(30 * k));
+    Canvas shadow(static_cast<int>((d.right - d.left) * pixels), static_cast<int>(30 * pixels));
     shadow.fill_ellipse(shadow.width() / 2.0, shadow.height() / 2.0, shadow.width() / 2.0,
                         shadow.height() / 2.0, {0, 0, 0, 70});
     art.images.emplace_back(dir + "/shadow.png", shadow);
     sk.slots.push_back(
-        {"shadow", "root", dir + "/shadow.png", (d.left + d.right) / 2, d.bottom - 8});
+        {"shadow", "root", dir + "/shadow.png", f * (d.left + d.right) / 2, f * (d.bottom - 8)});
 
     std::vector<std::string> wheel_bones;
     std::map<int, bool> drawn;
@@ -231,27 +269,28 @@ SkeletonArt machine_skeleton(const MachineDesign& d, const std::string& dir, dou
         const std::string image = dir + "/part_" + std::to_string(p->index) + ".png";
         if (!drawn[p->index]) {
             drawn[p->index] = true;
-            art.images.emplace_back(image, paint_part(d, p->index, k));
+            art.images.emplace_back(image, paint_part(d, p->index, pixels));
         }
         const std::string slot = "part" + std::to_string(n++);
         if (d.shape(p->index).form == PartForm::wheel) {
             const std::string bone = "wheel" + std::to_string(wheel_bones.size());
-            sk.bones.push_back({bone, "body", p->x, p->y});
+            sk.bones.push_back({bone, "body", f * p->x, f * p->y});
             wheel_bones.push_back(bone);
             sk.slots.push_back({slot, bone, image});
         } else {
-            sk.slots.push_back({slot, "body", image, p->x, p->y});
+            sk.slots.push_back({slot, "body", image, f * p->x, f * p->y});
         }
     }
-    Canvas label(static_cast<int>(std::min(300.0, d.right - d.left) * k), static_cast<int>(40 * k));
-    label.fill_round_rect(0, 0, label.width(), label.height(), 10 * k, {255, 255, 255, 220});
-    name_label(label, d.transport, label.width() / 2.0, label.height() / 2.0, k,
+    Canvas label(static_cast<int>(std::min(300.0, d.right - d.left) * pixels),
+                 static_cast<int>(40 * pixels));
+    label.fill_round_rect(0, 0, label.width(), label.height(), 10 * pixels, {255, 255, 255, 220});
+    name_label(label, d.transport, label.width() / 2.0, label.height() / 2.0, pixels,
                label.width() * 0.9);
     art.images.emplace_back(dir + "/label.png", label);
     // The name plate sits on the machine, inside the pose's box, so measures of the pose are
     // the machine's.
-    sk.slots.push_back(
-        {"label", "body", dir + "/label.png", (d.left + d.right) / 2, (d.top + d.bottom) / 2});
+    sk.slots.push_back({"label", "body", dir + "/label.png", f * (d.left + d.right) / 2,
+                        f * (d.top + d.bottom) / 2});
 
     auto spin = [&](double seconds, double turns) {
         std::vector<SkBoneTrack> tracks;

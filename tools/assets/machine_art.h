@@ -22,14 +22,19 @@ Canvas paint_machine(const MachineDesign& d, double k, double scale);
 Canvas paint_collection(const MachineDesign& d, double k, bool shadow);
 Canvas paint_repair(const MachineDesign& d, int spot, RepairKind kind, double k);
 
+// How much larger than the design the machine's skeleton is drawn: so much that the contour
+// picture's width over the pose's width measured at alpha 100 is the contour scale of the
+// machine's dimension row.
+double machine_pose_scale(const MachineDesign& d);
+
 // A skeleton file and the pictures it names, relative to the file's folder.
 struct SkeletonArt {
     Skeleton skeleton;
     std::vector<std::pair<std::string, Canvas>> images;
 };
 
-// The machine as a skeleton with the animations "__setup", "action", "parade" and "idle";
-// `image_dir` is the folder beside the file that holds its pictures.
+// The machine as a skeleton with the animations "__setup", "action", "parade" and "idle", at
+// its pose scale; `image_dir` is the folder beside the file that holds its pictures.
 SkeletonArt machine_skeleton(const MachineDesign& d, const std::string& image_dir, double k);
 
 }  // namespace wy::assets

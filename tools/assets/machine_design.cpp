@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "game/content/content_tables.h"
+#include "tools/assets/given_rows.h"
 #include "tools/assets/random.h"
 
 namespace wy::assets {
@@ -14,6 +15,9 @@ constexpr double pi = 3.14159265358979323846;
 
 // Puzzle offsets stay inside what the puzzle accepts.
 constexpr double min_x = -301, max_x = 294, min_y = -165, max_y = 205;
+// Repair spot centres stay a little inside the offsets the repair tables accept, so the repair
+// game's fit of the machine, a few hundredths off 1, keeps them inside.
+constexpr double spot_x_min = -296, spot_x_max = 299, spot_y_min = -163, spot_y_max = 196;
 
 bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
@@ -98,15 +102,17 @@ void lay_out(MachineDesign& d, const game::PuzzleLayout& layout, Random& rng) {
         p.y = slot.y;
         d.shapes[p.index] = slot.shape;
     }
-    // Depth: the chassis at the back, wheels at the front, the rest between; both ends of the
-    // layout's span are used.
+    // Depth: the chassis at the back, the body parts one step in front of another, the last of
+    // them with the wheels at the front; both ends of the layout's span are used.
     const int lo = layout.depth_min, hi = layout.depth_max;
     for (std::size_t k = 0; k < body.size(); ++k) {
-        d.parts[body[k]].depth =
-            std::min(hi, lo + static_cast<int>(k) * (hi - lo + 1) / std::max<int>(1, body.size()));
+        d.parts[body[k]].depth = std::min(hi, lo + static_cast<int>(k));
     }
     for (std::size_t w : wheels) d.parts[w].depth = hi;
-    if (!body.empty()) d.parts[body.front()].depth = lo;
+    if (!body.empty()) {
+        d.parts[body.back()].depth = hi;
+        d.parts[body.front()].depth = lo;
+    }
     for (MachinePart& p : d.parts) clamp_centre(p);
 }
 
@@ -156,16 +162,16 @@ void measure_box(MachineDesign& d) {
     }
 }
 
-// Repair spots: the table's rows where they are fixed, else on the largest body parts.
+// Repair spots: the table's rows where the design gives them, else on the thickest body parts.
 void place_spots(MachineDesign& d, Random& rng) {
     const game::ContentTables& t = game::content_tables();
     const game::TransportRow* row = t.transport(d.transport);
-    const game::RepairOffsets* fixed = row ? t.repair(row->repair) : nullptr;
-    if (fixed && !fixed->provisional) {
+    const game::RepairOffsets* table = row ? t.repair(row->repair) : nullptr;
+    if (table && given_repair_row(table->key)) {
         for (std::size_t i = 0; i < 5; ++i) {
-            d.spots[i] = {{double(fixed->rust[i].dx), double(fixed->rust[i].dy)},
-                          {double(fixed->ground[i].dx), double(fixed->ground[i].dy)},
-                          {double(fixed->paint[i].dx), double(fixed->paint[i].dy)},
+            d.spots[i] = {{double(table->rust[i].dx), double(table->rust[i].dy)},
+                          {double(table->ground[i].dx), double(table->ground[i].dy)},
+                          {double(table->paint[i].dx), double(table->paint[i].dy)},
                           rng.uniform(58, 78)};
         }
         return;
@@ -174,18 +180,28 @@ void place_spots(MachineDesign& d, Random& rng) {
     for (const MachinePart& p : d.parts) {
         if (d.shape(p.index).form != PartForm::wheel) body.push_back(&p);
     }
+    // The parts a spot fits on best first: the thickest, then the largest.
     std::stable_sort(body.begin(), body.end(), [&](const MachinePart* a, const MachinePart* b) {
         const PartShape &sa = d.shape(a->index), &sb = d.shape(b->index);
-        return sa.w * sa.h > sb.w * sb.h;
+        const double ta = std::min(sa.w, sa.h), tb = std::min(sb.w, sb.h);
+        return ta != tb ? ta > tb : sa.w * sa.h > sb.w * sb.h;
     });
-    const game::SameOffsets same = fixed ? fixed->same : game::SameOffsets::none;
+    // Parts too thin for the smallest spot hold none while thicker ones are left.
+    constexpr double thinnest_spot_part = 56;
+    while (body.size() > 1 && std::min(d.shape(body.back()->index).w,
+                                       d.shape(body.back()->index).h) < thinnest_spot_part) {
+        body.pop_back();
+    }
+    const game::SameOffsets same = table ? table->same : game::SameOffsets::none;
     for (std::size_t i = 0; i < 5; ++i) {
         const MachinePart& p = *body[i % body.size()];
         const PartShape& s = d.shape(p.index);
         // A second spot on the same part sits towards its other end.
         double side = i < body.size() ? 0 : 0.25 * s.w;
-        Point rust{std::round(p.x + side + rng.uniform(-0.1, 0.1) * s.w),
-                   std::round(p.y + rng.uniform(-0.1, 0.1) * s.h)};
+        Point rust{
+            std::round(
+                std::clamp(p.x + side + rng.uniform(-0.1, 0.1) * s.w, spot_x_min, spot_x_max)),
+            std::round(std::clamp(p.y + rng.uniform(-0.1, 0.1) * s.h, spot_y_min, spot_y_max))};
         Point ground = same == game::SameOffsets::all ? rust : Point{rust.x + 2, rust.y - 1};
         Point paint = same == game::SameOffsets::none ? Point{ground.x - 3, ground.y + 2} : ground;
         d.spots[i] = {rust, ground, paint, std::clamp(0.45 * std::min(s.w, s.h), 50.0, 80.0)};
@@ -196,20 +212,19 @@ MachineDesign make_design(const std::string& transport) {
     MachineDesign d;
     d.transport = transport;
     d.colour = machine_colour(transport);
-    const game::ContentTables& t = game::content_tables();
-    const game::PuzzleLayout* layout = t.layout(transport);
+    const game::PuzzleLayout* layout = game::content_tables().layout(transport);
     // Machines sharing a layout share their shape.
     const std::string shape_key = layout ? layout->transports.front() : transport;
     Random rng(shape_key);
-    if (!layout) {
+    if (layout && given_layout(shape_key)) {
+        shape_fixed(d, *layout, rng);
+    } else if (layout) {
+        lay_out(d, *layout, rng);
+    } else {
         game::PuzzleLayout plain;
         plain.part_indexes = {0, 1, 2, 3, 3};
         plain.depth_min = 1, plain.depth_max = 3;
         lay_out(d, plain, rng);
-    } else if (layout->provisional) {
-        lay_out(d, *layout, rng);
-    } else {
-        shape_fixed(d, *layout, rng);
     }
     measure_box(d);
     Random spot_rng(transport + "/spots");
@@ -248,6 +263,10 @@ Point part_half_extent(const PartShape& s) {
     double rad = s.angle * pi / 180;
     double cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
     return {(s.w * cs + s.h * sn) / 2, (s.w * sn + s.h * cs) / 2};
+}
+
+Point contour_half_size(const MachineDesign& d) {
+    return {std::max(-d.left, d.right) + art_margin, std::max(-d.top, d.bottom) + art_margin};
 }
 
 const MachineDesign& machine_design(const std::string& transport) {

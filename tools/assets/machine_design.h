@@ -1,8 +1,8 @@
 #pragma once
 // The shape of each machine: its parts (one per puzzle row) with their shapes and places around
-// the contour's centre, its colour and its five repair spots. Fixed puzzle rows and repair rows
-// are kept where the tables give them; provisional ones are laid out here, and these are the
-// values the tool measures back into the tables.
+// the contour's centre, its colour and its five repair spots. Puzzle rows and repair rows the
+// game's design gives are kept where the tables have them; all others are laid out here, and
+// these are what the tool measures back into the tables.
 #include <array>
 #include <map>
 #include <string>
@@ -27,9 +27,12 @@ struct MachinePart {
 };
 
 struct RepairSpot {
-    Point rust, ground, paint;  // centres, from the machine's origin
+    Point rust, ground, paint;  // centres, from the contour's centre
     double size = 70;           // sd pixels across
 };
+
+// Sd pixels of clear space around every shape of the machine's pictures.
+constexpr double art_margin = 8;
 
 struct MachineDesign {
     std::string transport;
@@ -50,5 +53,9 @@ Colour machine_colour(const std::string& transport);
 
 // Box of a part's shape turned by its angle: half width and half height.
 Point part_half_extent(const PartShape& shape);
+
+// Half the size of the contour picture at scale 1: the box of the parts, centred on the
+// contour's centre, with the margin.
+Point contour_half_size(const MachineDesign& d);
 
 }  // namespace wy::assets

@@ -1,9 +1,11 @@
-// wy_make_assets: builds the game's placeholder asset tree, lists its manifest, or draws
-// contact sheets of the built tree for review.
+// wy_make_assets: builds the game's placeholder asset tree, lists its manifest, measures the
+// content rows the art decides into the content data files, or draws contact sheets of the
+// built tree for review.
 //
 //   wy_make_assets --data DIR --assets DIR --packs DIR [--threads N] [--stamp FILE]
 //   wy_make_assets --data DIR --list
-//   wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR
+//   wy_make_assets --data DIR --write-content CONTENT_DIR
+//   wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR [--house H --stage S]
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,6 +17,7 @@
 
 #include "tools/assets/asset_build.h"
 #include "tools/assets/contact_sheet.h"
+#include "tools/assets/content_update.h"
 #include "tools/assets/manifest.h"
 #include "tools/assets/text.h"
 
@@ -24,7 +27,9 @@ int usage() {
     std::cerr << "usage: wy_make_assets --data DIR --assets DIR --packs DIR [--threads N] "
                  "[--stamp FILE]\n"
                  "       wy_make_assets --data DIR --list\n"
-                 "       wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR\n";
+                 "       wy_make_assets --data DIR --write-content CONTENT_DIR\n"
+                 "       wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR "
+                 "[--house H --stage S]\n";
     return 2;
 }
 
@@ -50,8 +55,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (args.count("contact-sheets") && args.count("assets") && args.count("packs")) {
+            const wy::assets::SheetStage stage{args.count("house") ? std::stoi(args["house"]) : 0,
+                                               args.count("stage") ? std::stoi(args["stage"]) : 0};
             for (const std::string& f : wy::assets::write_contact_sheets(
-                     args["assets"], args["packs"], args["contact-sheets"])) {
+                     args["assets"], args["packs"], args["contact-sheets"], stage)) {
                 std::cout << f << "\n";
             }
             return 0;
@@ -61,6 +68,16 @@ int main(int argc, char** argv) {
         if (list) {
             std::cout << wy::assets::manifest_json(manifest);
             return 0;
+        }
+        if (args.count("write-content")) {
+            const wy::assets::ContentUpdate update =
+                wy::assets::update_content(manifest, args["write-content"]);
+            std::cout << "wy_make_assets: " << update.written.rows << " rows of the art written, "
+                      << update.written.changed << " of them changed\n";
+            for (const std::string& problem : update.problems) {
+                std::cerr << "wy_make_assets: " << problem << "\n";
+            }
+            return update.problems.empty() ? 0 : 1;
         }
         if (!args.count("assets") || !args.count("packs")) return usage();
         const auto start = std::chrono::steady_clock::now();

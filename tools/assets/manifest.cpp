@@ -14,13 +14,18 @@
 #include "game/content/scene_row.h"
 #include "game/content/transport_animations.h"
 #include "game/content/transport_sounds.h"
-#include "tools/assets/room_lists.h"
+#include "game/core/state/language_codes.h"
+#include "game/core/state/room_table.h"
+#include "tools/assets/room_walk.h"
 #include "tools/assets/scene_art.h"
 
 namespace wy::assets {
 namespace {
 
 using Json = nlohmann::json;
+
+// The premenu's house cards: one per house id.
+constexpr int map_positions = 15;
 
 Json read_json(const std::string& path) {
     std::ifstream in(path);
@@ -106,7 +111,7 @@ public:
         }
         m.sounds = std::move(sounds_);
         m.voice_lines.assign(voices_.begin(), voices_.end());
-        m.languages = language_codes();
+        m.languages.assign(game::language_codes.begin(), game::language_codes.end());
         return m;
     }
 
@@ -152,38 +157,22 @@ private:
         return f;
     }
 
-    static std::pair<int, int> steps_of(int house, int stage) {
-        const game::BuildSoundTable* table = game::content_tables().build_sound_table(house);
-        const game::BuildSounds* sounds = nullptr;
-        if (table && table->all_stages) sounds = &*table->all_stages;
-        if (table && !sounds && stage < static_cast<int>(table->stages.size())) {
-            sounds = &table->stages[static_cast<std::size_t>(stage)];
-        }
-        if (!sounds) return {3, 2};
-        int actions = 0, idles = 0;
-        for (const auto& [key, sound] : *sounds) {
-            actions += starts_with(key, "action_");
-            idles += starts_with(key, "idle_");
-        }
-        return {actions, idles};
-    }
-
-    ManifestFile scene_file(const SpriteEntry& e, const RoomContext& ctx, int row, int rows,
+    ManifestFile scene_file(const SpriteEntry& e, const RoomVisit& visit, int row, int rows,
                             const std::string& transport) {
         ManifestFile f{lower(e.file), pack_folder(e.pack), kind_of(lower(e.file)), 1, {}, {}};
         f.look.subject = e.name;
-        f.look.house = ctx.house;
+        f.look.house = visit.house;
         f.look.label = e.name;
         if (f.kind != FileKind::skeleton) {
             f.look.kind = "scene_picture";
             return f;
         }
         f.look.kind = "scene_layer";
-        const auto rows_text = game::get_build_movie(ctx.house, ctx.stage);
+        const auto rows_text = game::get_build_movie(visit.house, visit.stage);
         const game::SceneRow r = game::decode_scene_row(rows_text[static_cast<std::size_t>(row)]);
         SceneUse use;
-        use.house = ctx.house;
-        use.stage = ctx.stage;
+        use.house = visit.house;
+        use.stage = visit.stage;
         use.row = row;
         use.rows = rows;
         use.staged = r.st.value_or(0) == 1;
@@ -203,9 +192,9 @@ private:
         } else {
             use.slot = 0;
         }
-        auto [actions, idles] = steps_of(ctx.house, ctx.stage);
-        use.actions = actions;
-        use.idles = idles;
+        const SceneSteps steps = scene_steps(visit.house, visit.stage);
+        use.actions = steps.actions;
+        use.idles = steps.idles;
         f.look.uses.push_back(use);
         return f;
     }
@@ -241,16 +230,14 @@ private:
         return f;
     }
 
-    void add_list(int room, const RoomContext& ctx) {
-        const std::vector<SpriteEntry> list = room_sprite_list(room, ctx);
-        const std::string transport = game::content_tables().house(ctx.house)
-                                          ? game::content_tables().house(ctx.house)->transports.at(
-                                                static_cast<std::size_t>(ctx.stage))
-                                          : "";
+    void add_list(const RoomVisit& visit, const std::vector<SpriteEntry>& list) {
+        const game::House* house = game::content_tables().house(visit.house);
+        const std::string transport =
+            house ? house->transports.at(static_cast<std::size_t>(visit.stage)) : "";
         for (std::size_t i = 0; i < list.size(); ++i) {
             const SpriteEntry& e = list[i];
-            if (room == 13 && e.name != "spr_pause_frame") {
-                add(scene_file(e, ctx, static_cast<int>(i) - 1, static_cast<int>(list.size()) - 1,
+            if (visit.room == game::rm_g4_building && e.name != "spr_pause_frame") {
+                add(scene_file(e, visit, static_cast<int>(i) - 1, static_cast<int>(list.size()) - 1,
                                transport));
                 continue;
             }
@@ -266,18 +253,9 @@ private:
     }
 
     void add_room_lists() {
-        for (const game::House& h : game::content_tables().houses) {
-            for (int stage = 0; stage < static_cast<int>(h.transports.size()); ++stage) {
-                RoomContext ctx{h.house, stage};
-                for (int room : rooms_with_lists()) add_list(room, ctx);
-            }
-        }
-        for (const std::string& code : language_codes()) {
-            RoomContext ctx;
-            ctx.language = code;
-            add_list(7, ctx);
-            add_list(8, ctx);
-        }
+        walk_room_lists([&](const RoomVisit& visit, const std::vector<SpriteEntry>& list) {
+            add_list(visit, list);
+        });
     }
 
     // An entry with "for" names one file per house, stage, language, map position or
@@ -311,9 +289,11 @@ private:
                 }
             }
         } else if (over == "languages") {
-            for (const std::string& code : language_codes()) emit({{"{code}", code}}, -1, -1);
+            for (std::string_view code : game::language_codes) {
+                emit({{"{code}", std::string(code)}}, -1, -1);
+            }
         } else if (over == "map_positions") {
-            for (int n = 0; n < RoomContext{}.map_positions; ++n) {
+            for (int n = 0; n < map_positions; ++n) {
                 emit({{"{n}", std::to_string(n)}}, -1, -1);
             }
         } else if (over == "collections") {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 
 #include "game/content/content_tables.h"
 #include "tools/assets/random.h"
@@ -33,13 +32,32 @@ struct Block {
     std::string transport;
 };
 
+}  // namespace
+
+std::optional<StepName> parse_step_name(const std::string& animation) {
+    for (const char* kind : {"action", "idle"}) {
+        const std::string marker = std::string(kind) + "_";
+        const std::size_t at = animation.rfind(marker);
+        if (at == std::string::npos) continue;
+        const std::string digits = animation.substr(at + marker.size());
+        if (digits.empty() || digits.size() > 6 ||
+            !std::all_of(digits.begin(), digits.end(),
+                         [](char ch) { return ch >= '0' && ch <= '9'; })) {
+            continue;
+        }
+        return StepName{animation.substr(0, at), kind, std::stoi(digits)};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 struct Plan {
     std::vector<Block> blocks;         // by stage
     std::vector<std::string> ambient;  // animations without steps, default first
 };
 
 Plan plan_of(const std::vector<SceneUse>& uses) {
-    static const std::regex step_name("^(.*?)(action|idle)_([0-9]+)$");
     Plan plan;
     auto block = [&](const std::string& prefix, const SceneUse& u) -> Block& {
         for (Block& b : plan.blocks) {
@@ -62,15 +80,14 @@ Plan plan_of(const std::vector<SceneUse>& uses) {
     }
     bool needs_default = false;
     for (const SceneUse& u : uses) {
-        std::smatch m;
+        std::optional<StepName> step;
         if (u.animation.empty()) {
             needs_default |= !u.staged;
-        } else if (std::regex_match(u.animation, m, step_name)) {
-            Block& b = block(m[1], u);
-            const int n = std::stoi(m[3]);
+        } else if ((step = parse_step_name(u.animation))) {
+            Block& b = block(step->prefix, u);
             // An idle N needs the action N it rests after.
-            b.actions = std::max(b.actions, n);
-            if (m[2] == "idle") b.idles = std::max(b.idles, n);
+            b.actions = std::max(b.actions, step->n);
+            if (step->kind == "idle") b.idles = std::max(b.idles, step->n);
         } else if (std::find(plan.ambient.begin(), plan.ambient.end(), u.animation) ==
                    plan.ambient.end()) {
             plan.ambient.push_back(u.animation);
@@ -160,6 +177,22 @@ double machine_offset(const Block& b, int step) {
 }
 
 }  // namespace
+
+SceneSteps scene_steps(int house, int stage) {
+    const game::BuildSoundTable* table = game::content_tables().build_sound_table(house);
+    const game::BuildSounds* sounds = nullptr;
+    if (table && table->all_stages) sounds = &*table->all_stages;
+    if (table && !sounds && stage < static_cast<int>(table->stages.size())) {
+        sounds = &table->stages[static_cast<std::size_t>(stage)];
+    }
+    if (!sounds) return {};
+    SceneSteps steps{0, 0};
+    for (const auto& [key, sound] : *sounds) {
+        steps.actions += key.starts_with("action_");
+        steps.idles += key.starts_with("idle_");
+    }
+    return steps;
+}
 
 std::vector<AnimationSpec> scene_animations(const std::vector<SceneUse>& uses) {
     const Plan plan = plan_of(uses);

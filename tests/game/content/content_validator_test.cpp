@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 
 namespace wy::game {
 namespace {
@@ -17,30 +16,22 @@ std::string describe(const std::vector<ContentProblem>& problems) {
     return text;
 }
 
-// A problem of the row itself, or of the scene or table the row belongs to.
-bool touches(const ContentProblem& problem, const ContentRowRef& row) {
-    return problem.row.file == row.file &&
-           (problem.row.key == row.key || row.key.starts_with(problem.row.key + " "));
-}
-
 TEST(ContentValidator, CompiledInTablesKeepEveryRule) {
     const std::vector<ContentProblem> problems = validate_content();
     EXPECT_TRUE(problems.empty()) << describe(problems);
 }
 
-TEST(ContentValidator, ProvisionalRowsKeepTheInvariants) {
-    const std::vector<ContentRowRef> provisional = content_provisional_rows();
-    const std::vector<ContentProblem> problems = validate_content();
-    std::set<std::string> files;
-    for (const ContentRowRef& row : provisional) {
-        files.insert(row.file);
-        for (const ContentProblem& p : problems) {
-            EXPECT_FALSE(touches(p, row)) << row.file << ": " << row.key << ": " << p.message;
-        }
+// The art has given every row it decides; a row marked again would be listed.
+TEST(ContentValidator, NoRowIsLeftProvisional) {
+    std::string rows;
+    for (const ContentRowRef& row : content_provisional_rows()) {
+        rows += row.file + ": " + row.key + "\n";
     }
-    // Only rows that belong to the art are provisional.
-    EXPECT_EQ(files, (std::set<std::string>{"anim_dims.json", "puzzles.json", "repair_offsets.json",
-                                            "scenes.json"}));
+    EXPECT_TRUE(content_provisional_rows().empty()) << rows;
+    ContentTables marked = content_tables();
+    marked.repair_offsets[1].provisional = true;
+    EXPECT_EQ(content_provisional_rows(marked),
+              (std::vector<ContentRowRef>{{"repair_offsets.json", marked.repair_offsets[1].key}}));
 }
 
 Scene& scene_of(ContentTables& t, int house, int stage) {

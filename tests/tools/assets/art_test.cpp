@@ -1,6 +1,6 @@
-// The art keeps the promises the game relies on: parts fit their machine's contour, the
-// machine's skeleton is the contour's size, building layers grow step by step, and repair
-// overlays are real alpha shapes that cover one another.
+// The art keeps the promises the game relies on: parts fit their machine's contour where the
+// layout puts them, the machine's skeleton has the contour's shape, building layers grow step
+// by step, and repair overlays are real alpha shapes that cover one another.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -68,10 +68,9 @@ TEST_F(Art, PartsSitOnTheirMachinesContourWhereTheLayoutPutsThem) {
             for (std::size_t r = 0; r < design.parts.size(); ++r) {
                 const MachinePart& p = design.parts[r];
                 EXPECT_EQ(p.index, layout.part_indexes[r]) << t;
-                if (!layout.provisional) {  // fixed rows are where the table says
-                    EXPECT_EQ(p.x, layout.rows[r].x_offset) << t << " row " << r;
-                    EXPECT_EQ(p.y, layout.rows[r].y_offset) << t << " row " << r;
-                }
+                EXPECT_EQ(p.x, layout.rows[r].x_offset) << t << " row " << r;
+                EXPECT_EQ(p.y, layout.rows[r].y_offset) << t << " row " << r;
+                EXPECT_EQ(p.depth, layout.rows[r].depth_step) << t << " row " << r;
                 // The part drawn centred on its place lands on the contour.
                 const Canvas part = paint_part(design, p.index, 1);
                 const int ox = static_cast<int>(contour.width() / 2.0 + p.x - part.width() / 2.0);
@@ -92,7 +91,9 @@ TEST_F(Art, PartsSitOnTheirMachinesContourWhereTheLayoutPutsThem) {
     }
 }
 
-TEST_F(Art, MachineSkeletonSetupPoseIsTheContoursSize) {
+// The pose is the contour scaled by the machine's pose scale, centred on the same point, so
+// the games that fit the one over the other scale both axes alike.
+TEST_F(Art, MachineSkeletonSetupPoseIsTheContourAtItsPoseScale) {
     for (const std::string t : {"logger", "g47_moving_truck", "concrete_mixer", "g99_ambulance"}) {
         const MachineDesign& d = machine_design(t);
         const SkeletonPose pose = read_back(machine_skeleton(d, "img", 1));
@@ -102,16 +103,18 @@ TEST_F(Art, MachineSkeletonSetupPoseIsTheContoursSize) {
                 << t << " " << a;
         }
         EXPECT_GE(pose.duration("action"), 1.0);
-        Canvas drawn(1600, 1200);
-        pose.draw(drawn, "__setup", 0, 800, 600, 1);
+        Canvas drawn(2000, 1400);
+        pose.draw(drawn, "__setup", 0, 1000, 700, 1);
         const Canvas contour = paint_contour(d, 1);
         int l, tp, r, b, cl, ct, cr, cb;
         ASSERT_TRUE(drawn.opaque_box(100, l, tp, r, b));  // the faint shadow is left out
         ASSERT_TRUE(contour.opaque_box(100, cl, ct, cr, cb));
-        EXPECT_NEAR(r - l, cr - cl, 6) << t;
-        EXPECT_NEAR(b - tp, cb - ct, 6) << t;
-        // Both are centred on the machine's centre.
-        EXPECT_NEAR((l + r) / 2.0 - 800, (cl + cr) / 2.0 - contour.width() / 2.0, 4) << t;
+        const double scale = machine_pose_scale(d);
+        EXPECT_GT(scale, 0.9) << t;
+        EXPECT_NEAR(r - l, scale * (cr - cl), 6) << t;
+        EXPECT_NEAR(b - tp, scale * (cb - ct), 6) << t;
+        EXPECT_NEAR((l + r) / 2.0 - 1000, scale * ((cl + cr) / 2.0 - contour.width() / 2.0), 4)
+            << t;
     }
 }
 

@@ -12,19 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/skeleton/skeleton_json.h"
 #include "game/content/build_scenes.h"
 #include "game/content/build_voices.h"
 #include "game/content/content_tables.h"
 #include "game/content/scene_row.h"
+#include "game/core/state/room_table.h"
 #include "tools/assets/asset_build.h"
 #include "tools/assets/asset_source.h"
 #include "tools/assets/manifest.h"
-#include "tools/assets/room_lists.h"
+#include "tools/assets/room_walk.h"
 #include "tools/assets/skeleton_pose.h"
-
-#ifdef WY_HAVE_ENGINE_SKELETON
-#include "engine/skeleton/skeleton_json.h"
-#endif
 
 namespace wy::assets {
 namespace {
@@ -79,12 +77,10 @@ protected:
             out.error = full + ": " + error;
             return out;
         }
-#ifdef WY_HAVE_ENGINE_SKELETON
         if (!skeleton_parse(*bytes, error)) {
             out.error = full + ": the game's loader refuses it: " + error;
             return out;
         }
-#endif
         for (const std::string& a : pose->animations()) out.animations.insert(a);
         return out;
     }
@@ -134,10 +130,10 @@ protected:
         return needs;
     }
 
-    void check_entry(const SpriteEntry& e, const RoomContext& ctx, int room, int row_index) {
-        const std::string where = "room " + std::to_string(room) + ", house " +
-                                  std::to_string(ctx.house) + ", stage " +
-                                  std::to_string(ctx.stage) + ": " + e.name;
+    void check_entry(const SpriteEntry& e, const RoomVisit& at, int row_index) {
+        const std::string where = "room " + std::to_string(at.room) + ", house " +
+                                  std::to_string(at.house) + ", stage " + std::to_string(at.stage) +
+                                  ", " + at.language + ": " + e.name;
         const Loaded& f = load(pack_folder(e.pack), lower(e.file));
         ASSERT_TRUE(f.error.empty()) << where << ": " << f.error;
         if (!e.file.ends_with(".json")) {
@@ -148,9 +144,9 @@ protected:
         std::vector<std::string> needs;
         if (e.file.find("transport/animation/") == 0)
             needs = {"__setup", "action", "parade", "idle"};
-        if (room == 13 && row_index >= 0) {
-            const auto rows = game::get_build_movie(ctx.house, ctx.stage);
-            needs = scene_needs(ctx.house, ctx.stage,
+        if (at.room == game::rm_g4_building && row_index >= 0) {
+            const auto rows = game::get_build_movie(at.house, at.stage);
+            needs = scene_needs(at.house, at.stage,
                                 game::decode_scene_row(rows[static_cast<std::size_t>(row_index)]));
         }
         for (const std::string& a : needs) {
@@ -162,23 +158,16 @@ protected:
 
 TEST_F(AssetTree, EveryRoomListLoadsForEveryHouseStageAndLanguage) {
     int entries = 0;
-    for (const game::House& h : game::content_tables().houses) {
-        for (int stage = 0; stage < static_cast<int>(h.transports.size()); ++stage) {
-            const RoomContext ctx{h.house, stage};
-            for (int room : rooms_with_lists()) {
-                const auto list = room_sprite_list(room, ctx);
-                for (std::size_t i = 0; i < list.size(); ++i) {
-                    check_entry(list[i], ctx, room, room == 13 ? static_cast<int>(i) - 1 : -1);
-                    ++entries;
-                }
-            }
+    std::set<int> rooms;
+    walk_room_lists([&](const RoomVisit& at, const std::vector<SpriteEntry>& list) {
+        rooms.insert(at.room);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const bool scene = at.room == game::rm_g4_building;
+            check_entry(list[i], at, scene ? static_cast<int>(i) - 1 : -1);
+            ++entries;
         }
-    }
-    for (const std::string& code : language_codes()) {
-        RoomContext ctx;
-        ctx.language = code;
-        for (const SpriteEntry& e : room_sprite_list(7, ctx)) check_entry(e, ctx, 7, -1);
-    }
+    });
+    EXPECT_EQ(rooms, (std::set<int>{0, 3, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18}));
     EXPECT_GT(entries, 0);
 }
 
