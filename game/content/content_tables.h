@@ -1,7 +1,8 @@
 #pragma once
 // The content tables as typed rows, read once from the data files under data/content/ that
 // are compiled into the program. The lookups of this folder read them; the validator checks
-// them; the asset tool rewrites the rows marked provisional.
+// them; the asset tool writes the rows the art decides (a row marked provisional is one it
+// has not measured yet).
 #include <array>
 #include <functional>
 #include <map>
