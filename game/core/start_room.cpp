@@ -81,6 +81,7 @@ void obj_start::create() {
 
     SpriteFile splash = builtin_sprite_file("start/spr_splash_strip24.png");
     sprite_index = sprite_file_add(splash.disk, splash_frames);
+    set_centre_origin(sprite_index);  // the instance stands at the room's centre
     if (sprite_index < 0) sprite_index = blank_sprite(rt().room_width(), rt().room_height());
     int frames = std::max(rt().renderer().sprite_get_number(sprite_index), 1);
     image_index = 0;

@@ -38,12 +38,6 @@ SpriteId builtin_placeholder(const char* name) {
     return s;
 }
 
-void set_centre_origin(SpriteId s) {
-    Renderer& r = rt().renderer();
-    if (r.sprite_exists(s))
-        r.sprite_set_offset(s, r.sprite_get_width(s) / 2, r.sprite_get_height(s) / 2);
-}
-
 // The sprite still held under the name, or -1.
 SpriteId held_sprite(const std::string& name) {
     SpriteId s = global.spr(name);
@@ -75,6 +69,12 @@ SpriteFile builtin_sprite_file(const std::string& file) {
 SpriteFile pack_sprite_file(const std::string& pack_dir, const std::string& file) {
     std::string path = pack_dir + "/" + sprite_tree_path(file);
     return {path, pack_dir.empty() ? std::string() : save_path(path)};
+}
+
+void set_centre_origin(SpriteId s) {
+    Renderer& r = rt().renderer();
+    if (r.sprite_exists(s))
+        r.sprite_set_offset(s, r.sprite_get_width(s) / 2, r.sprite_get_height(s) / 2);
 }
 
 SpriteId sprite_file_add(const std::string& disk_path, int frames) {

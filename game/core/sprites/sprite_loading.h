@@ -25,6 +25,8 @@ SpriteFile pack_sprite_file(const std::string& pack_dir, const std::string& file
 
 // Loads a picture strip (or a ".json" animation); -1 when it can't be loaded.
 SpriteId sprite_file_add(const std::string& disk_path, int frames);
+// Puts the sprite's origin at its centre (the run-time sprites are drawn around their centre).
+void set_centre_origin(SpriteId s);
 
 // How a failing file is retried: the name of the loader in the fatal log line, whether the
 // first failure is logged, the pause before the first retry (-1: a random one like the
