@@ -1,5 +1,6 @@
 #include "game/content/measure/renderer_pose_measurer.h"
 
+#include "engine/render/mask.h"
 #include "engine/skeleton/skeleton_sprite.h"
 
 namespace wy::game {
@@ -7,18 +8,11 @@ namespace {
 
 // The inclusive box of the pixels with any opacity in RGBA rows of `size` x `size`.
 std::optional<PixelBox> visible_box(const std::vector<std::uint8_t>& rgba, int size) {
-    std::optional<PixelBox> box;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] == 0) continue;
-            if (!box) box = PixelBox{x, x, y, y};
-            box->left = std::min(box->left, x);
-            box->right = std::max(box->right, x);
-            box->top = std::min(box->top, y);
-            box->bottom = std::max(box->bottom, y);
-        }
-    }
-    return box;
+    std::vector<std::uint8_t> alpha(rgba.size() / 4);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
+    const wy::PixelBox box = alpha_bbox(alpha, size, size, 0);
+    if (box.empty()) return std::nullopt;
+    return PixelBox{box.left, box.right, box.top, box.bottom};
 }
 
 }  // namespace
