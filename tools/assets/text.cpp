@@ -13,16 +13,25 @@ namespace {
 constexpr const char* font_regular = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 constexpr const char* font_bold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 
+// FreeType shares one library between all faces: opening and closing faces (and the
+// outline strokers made with them) must not run on two threads at once.
+std::mutex& face_mutex() {
+    static std::mutex m;
+    return m;
+}
+
 // Fonts of this thread by (size, bold, outline); closed when the thread ends.
 class ThreadFonts {
 public:
     ~ThreadFonts() {
+        std::lock_guard lock(face_mutex());
         for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     }
     TTF_Font* get(int size, bool bold, int outline) {
         auto key = std::make_tuple(size, bold, outline);
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second;
+        std::lock_guard lock(face_mutex());
         TTF_Font* font = TTF_OpenFont(bold ? font_bold : font_regular, size);
         if (font) TTF_SetFontOutline(font, outline);
         fonts_[key] = font;
