@@ -9,6 +9,7 @@
 #include "game/core/rooms.h"
 #include "game/core/sound/music.h"
 #include "game/core/sound/sound_assets.h"
+#include "game/core/sprites/builtin_sprites.h"
 #include "game/core/startup.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
@@ -45,6 +46,7 @@ void Game::start() {
     if (Audio* audio = runtime_->audio()) {
         register_sound_assets(*audio, runtime_->options().asset_dir);
     }
+    register_builtin_sprites(runtime_->options().asset_dir);
     startupSet();
     // The run-wide objects: the touch pool (so the back key works in rooms with no touchables)
     // and the music, which follows every room start.

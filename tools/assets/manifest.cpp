@@ -14,6 +14,7 @@
 #include "game/content/scene_row.h"
 #include "game/content/transport_animations.h"
 #include "game/content/transport_sounds.h"
+#include "game/core/sprites/builtin_sprites.h"
 #include "game/core/state/language_codes.h"
 #include "game/core/state/room_table.h"
 #include "tools/assets/room_walk.h"
@@ -101,6 +102,7 @@ public:
 
     Manifest build() {
         add_room_lists();
+        add_builtin_sprites();
         add_remaining_direct_files();
         add_sounds();
         add_voices();
@@ -246,6 +248,18 @@ private:
             if (f.frames != e.strip) {
                 throw std::runtime_error(f.path + ": " + std::to_string(e.strip) +
                                          " frames asked, direct_files.json has " +
+                                         std::to_string(f.frames));
+            }
+            add(f);
+        }
+    }
+
+    void add_builtin_sprites() {
+        for (const game::BuiltinSprite& b : game::builtin_sprites()) {
+            ManifestFile f = from_direct(b.file, "");
+            if (f.frames != b.frames) {
+                throw std::runtime_error(f.path + ": built-in with " + std::to_string(b.frames) +
+                                         " frames, direct_files.json has " +
                                          std::to_string(f.frames));
             }
             add(f);

@@ -166,6 +166,8 @@ Canvas paint_look(const Look& look, int frames, double k) {
             button(c, look, x0, fw, h, k, f, frames);
         else if (kind == "icon")
             icon(c, look, x0, fw, h, k, f);
+        else if (kind == "digits")
+            icon(c, {.kind = "icon", .label = std::to_string(f)}, x0, fw, h, k, 0);
         else if (kind == "prop")
             prop(c, look, x0, fw, h, k, f);
         else if (kind == "blob")

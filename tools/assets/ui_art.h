@@ -1,6 +1,6 @@
 #pragma once
 // The generic placeholder looks of data/assets/direct_files.json: backdrops, panels, frames,
-// buttons, icons, props, soft blobs, textures and bars, each labelled with its name, and the
+// buttons, icons, digit strips (frame n shows n), props, soft blobs, textures and bars, each labelled with its name, and the
 // house pictures of a stage. A strip draws its frames side by side, each a little different.
 #include <string>
 

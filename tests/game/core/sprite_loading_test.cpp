@@ -2,6 +2,7 @@
 // with a placeholder, reuse and forced reloads, stale handles, packs and the free queue.
 #include <gtest/gtest.h>
 
+#include "game/core/sprites/builtin_sprites.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
 #include "game/core/util/analytics.h"
@@ -205,6 +206,30 @@ TEST_F(SpriteLoadingTest, HdTwinsReplaceBuiltInSprites) {
     renderer.sprite_set_name(hd, "HD_spr_logo");
     hd_game();
     EXPECT_EQ(renderer.sprite_find("spr_logo"), hd);
+}
+
+// The game's own pictures come from both trees at start; on HD devices the HD ones answer to
+// the plain names. A missing picture is skipped.
+TEST_F(SpriteLoadingTest, BuiltInPicturesLoadAtStart) {
+    for (const BuiltinSprite& b : builtin_sprites()) {
+        write_png(asset(std::string("sd/") + b.file), 10 * b.frames, 10);
+        write_png(asset(std::string("HD/") + b.file), 20 * b.frames, 20);
+    }
+    for (bool hd : {false, true}) {
+        SCOPED_TRACE(hd ? "HD" : "sd");
+        device.config = hd ? "HD" : "";
+        start_game();
+        for (const BuiltinSprite& b : builtin_sprites()) {
+            SpriteId s = renderer.sprite_find(b.name);
+            ASSERT_GE(s, 0) << b.name;
+            EXPECT_EQ(renderer.sprite_get_number(s), b.frames) << b.name;
+            EXPECT_EQ(renderer.sprite_get_width(s), hd ? 20 : 10) << b.name;
+            EXPECT_EQ(renderer.sprite_get_xoffset(s), hd ? 10 : 5) << b.name;
+        }
+    }
+    std::filesystem::remove(asset("HD/builtin/qib_numb.png"));
+    EXPECT_EQ(register_builtin_sprites(asset_dir()),
+              2 * static_cast<int>(builtin_sprites().size()) - 1);
 }
 
 }  // namespace

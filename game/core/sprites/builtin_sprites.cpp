@@ -1,0 +1,38 @@
+#include "game/core/sprites/builtin_sprites.h"
+
+#include "engine/runtime/runtime.h"
+#include "game/core/sprites/sprite_loading.h"
+
+namespace wy::game {
+namespace {
+
+constexpr BuiltinSprite table[] = {
+    {"spr_btnClose", "builtin/spr_btnclose.png", 1},
+    {"spr_btnEmpty", "builtin/spr_btnempty.png", 1},
+    {"qib_numb", "builtin/qib_numb.png", 10},
+    {"spr_g4_hand", "builtin/spr_g4_hand.png", 2},
+    {"spr_loading_bar", "builtin/spr_loading_bar.png", 2},
+};
+
+int register_one(const std::string& disk, const std::string& name, int frames) {
+    SpriteId s = sprite_file_add(disk, frames);
+    if (s < 0) return 0;
+    set_centre_origin(s);
+    rt().renderer().sprite_set_name(s, name);
+    return 1;
+}
+
+}  // namespace
+
+std::span<const BuiltinSprite> builtin_sprites() { return table; }
+
+int register_builtin_sprites(const std::string& asset_dir) {
+    int count = 0;
+    for (const BuiltinSprite& b : table) {
+        count += register_one(asset_dir + "/sd/" + b.file, b.name, b.frames);
+        count += register_one(asset_dir + "/HD/" + b.file, std::string("HD_") + b.name, b.frames);
+    }
+    return count;
+}
+
+}  // namespace wy::game
