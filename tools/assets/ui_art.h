@@ -1,7 +1,8 @@
 #pragma once
 // The generic placeholder looks of data/assets/direct_files.json: backdrops, panels, frames,
-// buttons, icons, digit strips (frame n shows n), props, soft blobs, textures and bars, each labelled with its name, and the
-// house pictures of a stage. A strip draws its frames side by side, each a little different.
+// buttons, icons, digit strips (frame n shows n), props, soft blobs, textures and bars, each
+// labelled with its name, and the house pictures of a stage. A strip draws its frames side by
+// side, each a little different.
 #include <string>
 
 #include "tools/assets/canvas.h"
