@@ -18,6 +18,8 @@ public:
     virtual int display_width() const = 0;     // never 0
     virtual int display_height() const = 0;    // never 0
     virtual bool power_saving() const = 0;
+    // Lets the operating system dim the screen and sleep (true) or keeps it awake (false).
+    virtual void set_power_saving(bool on) = 0;
     virtual bool network_reachable() const = 0;
     // Opens a link (store page, mail, web) outside the game; returns false when it could not.
     virtual bool open_url(const std::string& url) = 0;
@@ -32,7 +34,7 @@ public:
     std::string lang = "en";
     std::string platform_name = "desktop";
     int width = 1024, height = 576;
-    bool saving = false;
+    bool saving = true;  // operating systems start with power saving on
     bool reachable = false;
     std::vector<std::string> opened_urls;
     std::string config;
@@ -43,6 +45,7 @@ public:
     int display_width() const override { return width > 0 ? width : 1; }
     int display_height() const override { return height > 0 ? height : 1; }
     bool power_saving() const override { return saving; }
+    void set_power_saving(bool on) override { saving = on; }
     bool network_reachable() const override { return reachable; }
     std::string build_config() const override { return config; }
     void sleep_ms(int ms) override {

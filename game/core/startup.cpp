@@ -217,6 +217,9 @@ void startupSet() {
     s_test();
     global.ios = rt().device().platform() == "ios";
     hd_sprites();
+    // The screen stays awake while the game runs; the touch dispatcher lets it sleep after two
+    // idle minutes.
+    rt().device().set_power_saving(false);
     global.obj_qib = object_of<obj_QIB_andr>();
 
     load_rateus_map();

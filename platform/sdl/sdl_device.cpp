@@ -42,6 +42,14 @@ int SdlDevice::display_height() const {
 
 bool SdlDevice::power_saving() const { return SDL_IsScreenSaverEnabled(); }
 
+void SdlDevice::set_power_saving(bool on) {
+    if (on) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
 bool SdlDevice::open_url(const std::string& url) { return opener_ && opener_(url); }
 
 }  // namespace wy::sdl

@@ -23,6 +23,7 @@ public:
     int display_width() const override;
     int display_height() const override;
     bool power_saving() const override;
+    void set_power_saving(bool on) override;
     // A desktop can't tell cheaply; requests that fail say so themselves.
     bool network_reachable() const override { return true; }
     bool open_url(const std::string& url) override;

@@ -50,8 +50,9 @@ void obj_mtPool::begin_step() {
 }
 
 void obj_mtPool::alarm_event(int n) {
-    // The device API has no power-saving switch yet; the line marks the moment.
-    if (n == idle_alarm) dlog("!Screen sleep!");
+    if (n != idle_alarm) return;
+    dlog("!Screen sleep!");
+    rt().device().set_power_saving(true);
 }
 
 void obj_mtPool::read_fingers() {

@@ -71,6 +71,7 @@ TEST_F(StartupTest, CleanInstall) {
     }
     EXPECT_EQ(lines.front(), "startupSet");
     EXPECT_EQ(packs.scan_calls(), 1);
+    EXPECT_FALSE(device.saving);  // the screen stays awake while the game runs
 }
 
 TEST_F(StartupTest, StoredSettings) {

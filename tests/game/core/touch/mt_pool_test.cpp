@@ -200,10 +200,13 @@ TEST(Dispatch, ScreenMaySleepTwoMinutesAfterTheLastRelease) {
     f.drive.tap(500, 300);
     f.drive.step(obj_mtPool::idle_frames - 3);
     f.drive.tap(500, 300);  // a new release restarts the wait
+    f.device.saving = false;
     f.drive.step(obj_mtPool::idle_frames - 2);
     EXPECT_FALSE(f.rt.log().contains("!Screen sleep!"));
+    EXPECT_FALSE(f.device.saving);
     f.drive.step();
     EXPECT_TRUE(f.rt.log().contains("!Screen sleep!"));
+    EXPECT_TRUE(f.device.saving);
 }
 
 }  // namespace
