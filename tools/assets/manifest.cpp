@@ -245,24 +245,23 @@ private:
             }
             ManifestFile f = machine_file(e, transport);
             if (f.look.kind.empty()) f = from_direct(lower(e.file), pack_folder(e.pack));
-            if (f.frames != e.strip) {
-                throw std::runtime_error(f.path + ": " + std::to_string(e.strip) +
-                                         " frames asked, direct_files.json has " +
-                                         std::to_string(f.frames));
-            }
-            add(f);
+            add_with_frames(f, e.strip);
         }
+    }
+
+    // The game asks for `frames` frames of the file; its row must draw as many.
+    void add_with_frames(const ManifestFile& f, int frames) {
+        if (f.frames != frames) {
+            throw std::runtime_error(f.path + ": " + std::to_string(frames) +
+                                     " frames asked, direct_files.json has " +
+                                     std::to_string(f.frames));
+        }
+        add(f);
     }
 
     void add_builtin_sprites() {
         for (const game::BuiltinSprite& b : game::builtin_sprites()) {
-            ManifestFile f = from_direct(b.file, "");
-            if (f.frames != b.frames) {
-                throw std::runtime_error(f.path + ": built-in with " + std::to_string(b.frames) +
-                                         " frames, direct_files.json has " +
-                                         std::to_string(f.frames));
-            }
-            add(f);
+            add_with_frames(from_direct(b.file, ""), b.frames);
         }
     }
 

@@ -29,8 +29,9 @@ std::span<const BuiltinSprite> builtin_sprites() { return table; }
 int register_builtin_sprites(const std::string& asset_dir) {
     int count = 0;
     for (const BuiltinSprite& b : table) {
-        count += register_one(asset_dir + "/sd/" + b.file, b.name, b.frames);
-        count += register_one(asset_dir + "/HD/" + b.file, std::string("HD_") + b.name, b.frames);
+        count += register_one(asset_dir + "/" + sprite_tree_path(b.file, false), b.name, b.frames);
+        count += register_one(asset_dir + "/" + sprite_tree_path(b.file, true),
+                              std::string("HD_") + b.name, b.frames);
     }
     return count;
 }

@@ -9,7 +9,7 @@ namespace wy::game {
 
 struct BuiltinSprite {
     const char* name;  // the name code looks the sprite up by
-    const char* file;  // path inside "sd/" and "HD/"
+    const char* file;  // path inside "sd/" and "HD/", lower-case as the trees store it
     int frames;
 };
 

@@ -53,11 +53,15 @@ SpriteId load_one(const SpriteFile& file, const char* loader) {
 
 }  // namespace
 
-std::string sprite_tree_path(const std::string& file) {
+std::string sprite_tree_path(const std::string& file, bool hd) {
     std::string lower = file;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return (global.hd_mode ? "HD/" : "sd/") + lower;
+    return (hd ? "HD/" : "sd/") + lower;
+}
+
+std::string sprite_tree_path(const std::string& file) {
+    return sprite_tree_path(file, global.hd_mode != 0);
 }
 
 SpriteFile builtin_sprite_file(const std::string& file) {

@@ -11,7 +11,8 @@
 
 namespace wy::game {
 
-// "sd/" or "HD/" (HD mode) followed by the file path in lower case.
+// "sd/" or "HD/" followed by the file path in lower case; the tree of the HD mode by default.
+std::string sprite_tree_path(const std::string& file, bool hd);
 std::string sprite_tree_path(const std::string& file);
 
 // Where a loader finds a file: the path its log lines name and the file on disk.
