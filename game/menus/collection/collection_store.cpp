@@ -58,6 +58,10 @@ double number_at(const nlohmann::json& map, const std::string& key) {
     return it != map.end() && it->is_number() ? it->get<double>() : 0;
 }
 
+bool is_text(const nlohmann::json& value, std::string_view text) {
+    return value.is_string() && value.get_ref<const std::string&>() == text;
+}
+
 // The store rebuilt from the progress map: every machine of a built stage counts as opened.
 nlohmann::json new_store() {
     nlohmann::json store = {{"serial", 0}, {"last_machine", ""}};
@@ -92,11 +96,10 @@ bool migrate_excavator(nlohmann::json& store) {
     int serial = static_cast<int>(number_at(store, "serial"));
     for (int n = 1; n <= serial; ++n) {
         auto it = store.find(std::to_string(n));
-        if (it != store.end() && *it == old_excavator) *it = "excavator";
+        if (it != store.end() && is_text(*it, old_excavator)) *it = "excavator";
     }
-    if (store.value("last_machine", nlohmann::json()) == old_excavator) {
-        store["last_machine"] = "excavator";
-    }
+    auto last = store.find("last_machine");
+    if (last != store.end() && is_text(*last, old_excavator)) *last = "excavator";
     return true;
 }
 
