@@ -69,4 +69,10 @@ void Input::begin_frame() {
     queue_ = std::move(later);
 }
 
+void Input::clear_key(int key) {
+    pressed_.erase(key);
+    released_.erase(key);
+    down_.erase(key);
+}
+
 }  // namespace wy

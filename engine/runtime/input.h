@@ -41,6 +41,8 @@ public:
     bool key_pressed(int key) const { return pressed_.count(key) > 0; }
     bool key_released(int key) const { return released_.count(key) > 0; }
     const std::set<int>& keys_pressed() const { return pressed_; }
+    // Forgets the key's state for this frame, so no later event sees it go down.
+    void clear_key(int key);
     // True when no event is waiting for a later frame.
     bool idle() const { return queue_.empty(); }
 

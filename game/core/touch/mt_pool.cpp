@@ -42,7 +42,11 @@ void obj_mtPool::room_start() {
 
 void obj_mtPool::begin_step() {
     read_fingers();
-    if (rt().input().key_pressed(vk_backspace)) deliver_back_key();
+    if (rt().input().key_pressed(vk_backspace)) {
+        // Only the chosen candidate hears the back key; no key-press event gets it.
+        rt().input().clear_key(vk_backspace);
+        deliver_back_key();
+    }
     deliver_touches();
     for (bool up : mt_left_released) {
         if (up) alarm[idle_alarm] = idle_frames;

@@ -145,12 +145,13 @@ TEST(Dispatch, OwnerFollowsItsFingerAndTracksOver) {
     EXPECT_EQ(a->mt_devId_p, -1);
 }
 
-// Not touchable, but it may take the back key.
+// Not touchable, but it may take the back key; it also notes every key-press event it gets.
 class obj_test_backer : public Instance, public BackKeyTarget {
     WY_OBJECT(obj_test_backer, Instance)
 public:
     std::string tag;
     void on_back_key() override { journal().push_back(tag + ":back"); }
+    void key_press(int key) override { journal().push_back(tag + ":key" + std::to_string(key)); }
 };
 
 TEST(Dispatch, BackKeyGoesToTheSmallestDepthCandidateBelowTheLimit) {
@@ -182,6 +183,25 @@ TEST(Dispatch, BackKeyGoesToTheSmallestDepthCandidateBelowTheLimit) {
     EXPECT_THAT(back(), ElementsAre("pad:back"));
     f.rt.instance_destroy(f.rt.first<obj_test_pad>());
     EXPECT_THAT(back(), IsEmpty());
+}
+
+TEST(Dispatch, TheBackKeyReachesNoKeyPressEventButOtherKeysDo) {
+    TouchFixture f;
+    obj_mtPool::ensure();
+    auto* b = f.rt.instance_create<obj_test_backer>(0, 0, 10);
+    b->tag = "b";
+    b->track_back_key = true;
+    auto press = [&](int key) {
+        journal().clear();
+        f.drive.key_press(key);
+        f.drive.step(2);
+        return journal();
+    };
+    EXPECT_THAT(press(vk_backspace), ElementsAre("b:back"));
+    EXPECT_FALSE(f.rt.input().key_down(vk_backspace));
+    EXPECT_THAT(press(vk_enter), ElementsAre("b:key13"));
+    b->track_back_key = false;
+    EXPECT_THAT(press(vk_backspace), IsEmpty());
 }
 
 TEST(Dispatch, SingleModeEndsWithTheRoom) {
