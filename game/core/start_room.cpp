@@ -137,8 +137,9 @@ void obj_start::check_voice_packs() {
             }
         }
     }
+    // No language chosen yet: there is no voice pack to check, the language screen comes next.
     const std::string code = global.current_mod;
-    if (code == "en" || global.ios ||
+    if (code == "en" || code == no_language || global.ios ||
         !contains(assets_packs_state(voice_sound_folder(code)), pack_state_not_ready)) {
         return;
     }

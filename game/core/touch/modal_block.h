@@ -1,7 +1,8 @@
 #pragma once
 // The modal blocker: a dimmed layer over the whole view, 4 depth units above the topmost
-// visible instance, that swallows every touch aimed beneath it and fires its callback pair on
-// a press. Its owner puts its own objects above it and destroys it; it never goes by itself.
+// visible instance (a running room transition aside), that swallows every touch aimed beneath it
+// and fires its callback pair on a press. Its owner puts its own objects above it and destroys it;
+// it never goes by itself.
 #include "engine/core/colour.h"
 #include "game/core/touch/mt_obj.h"
 
