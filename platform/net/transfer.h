@@ -12,10 +12,10 @@ struct TransferLimits {
     long total_timeout_ms = 0;       // 0: no limit
     long stall_timeout_ms = 30'000;  // no new byte for this long ends the transfer; 0: no limit
     std::int64_t max_bytes = 0;      // a larger body ends the transfer; 0: no limit
-    // Fewer body bytes than min_rate_bytes_per_s over any whole window of rate_window_ms,
-    // counted from the start, end the transfer: a server that trickles a byte now and then
-    // resets the stall timer forever, but not this. A body of n bytes thus gets at most about
-    // n / rate + one window. 0 in either: no limit.
+    // Fewer body bytes than min_rate_bytes_per_s in one of the back-to-back windows of
+    // rate_window_ms, counted from the start, end the transfer: a server that trickles a byte
+    // now and then resets the stall timer forever, but not this. A body of n bytes thus gets at
+    // most about n / rate + one window. 0 in either: no limit.
     std::int64_t min_rate_bytes_per_s = 0;
     long rate_window_ms = 0;
 };
