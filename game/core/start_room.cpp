@@ -144,7 +144,7 @@ void obj_start::check_voice_packs() {
         return;
     }
     global.after_update = 1;
-    if (!rt().network().reachable()) {
+    if (!assets_packs_reachable()) {
         global.current_mod = std::string(no_language);
     } else if (ObjectIndex manager = language_manager(); manager >= 0) {
         rt().instance_create_object(manager, 0, 0);

@@ -74,8 +74,32 @@ void set_options(CURL* easy, const TransferRequest& request, Sink& sink, char* e
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
 }
 
-// Drives the transfer on a multi handle so that stalls and cancels are seen within a few
-// milliseconds. Returns curl's result, or sets result.error when the loop itself ended it.
+// Watches the body's rate window by window; a window that brought too few bytes fails.
+class RateWatch {
+public:
+    RateWatch(const TransferLimits& limits, Clock::time_point start)
+        : window_(limits.rate_window_ms),
+          needed_(limits.min_rate_bytes_per_s * limits.rate_window_ms / 1000),
+          window_start_(start) {}
+
+    // False once a whole window has passed with fewer bytes than the rate asks.
+    bool fast_enough(std::int64_t bytes, Clock::time_point now) {
+        if (window_.count() <= 0 || needed_ <= 0 || now - window_start_ < window_) return true;
+        if (bytes - bytes_at_start_ < needed_) return false;
+        window_start_ = now;
+        bytes_at_start_ = bytes;
+        return true;
+    }
+
+private:
+    std::chrono::milliseconds window_;
+    std::int64_t needed_;  // bytes a window must bring
+    Clock::time_point window_start_;
+    std::int64_t bytes_at_start_ = 0;
+};
+
+// Drives the transfer on a multi handle so that stalls, slow bodies and cancels are seen within
+// a few milliseconds. Returns curl's result, or sets result.error when the loop itself ended it.
 CURLcode drive(CURL* easy, const TransferLimits& limits, const Sink& sink,
                const TransferProgress& progress, TransferResult& result) {
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
@@ -84,6 +108,7 @@ CURLcode drive(CURL* easy, const TransferLimits& limits, const Sink& sink,
     CURLcode code = CURLE_OK;
     std::int64_t last_bytes = 0;
     auto last_change = Clock::now();
+    RateWatch rate(limits, last_change);
     while (true) {
         int running = 0;
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
@@ -109,6 +134,10 @@ CURLcode drive(CURL* easy, const TransferLimits& limits, const Sink& sink,
         if (limits.stall_timeout_ms > 0 &&
             now - last_change >= std::chrono::milliseconds(limits.stall_timeout_ms)) {
             result.error = transfer_stalled;
+            break;
+        }
+        if (!rate.fast_enough(sink.written, now)) {
+            result.error = transfer_too_slow;
             break;
         }
         curl_multi_poll(multi.get(), nullptr, 0, poll_interval_ms, nullptr);

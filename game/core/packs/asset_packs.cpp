@@ -85,6 +85,11 @@ std::string assets_packs_state(const std::string& name) {
     return packs ? packs->state(name) : std::string(pack_state_not_ready);
 }
 
+bool assets_packs_reachable() {
+    AssetPackService* packs = rt().packs();
+    return packs && packs->reachable();
+}
+
 bool state_is_ready(std::string_view state) {
     return state.find(pack_state_ready) != std::string_view::npos &&
            state.find(pack_state_not_ready) == std::string_view::npos;

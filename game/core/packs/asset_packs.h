@@ -30,6 +30,9 @@ void assets_pack_cheak_ready();
 std::string assets_packs_state(const std::string& name);
 // A present pack's state contains "ready" and not "not_ready".
 bool state_is_ready(std::string_view state);
+// Whether the pack service can reach its source: the one answer to "online?" for downloads.
+// False without a service.
+bool assets_packs_reachable();
 
 bool pack_present(const std::string& name);
 // Records the pack as present, in memory.

@@ -167,7 +167,7 @@ TEST_F(StartRoomTest, MissingVoicePackOfTheLanguage) {
         SCOPED_TRACE(c.name);
         write_settings("[main]\nlang=de\n");
         write_map("loaded_pack.map", packs_with({{"voice_de", 1}}));
-        network.online = c.online;
+        packs.set_reachable(c.online);
         device.platform_name = c.platform;
         start_game();
         int delay = routing_delay();
