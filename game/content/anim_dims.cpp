@@ -32,8 +32,7 @@ AnimDimRow get_anim_dim_st(std::string_view animation) {
 std::array<int, 4> getAnimDim(std::string_view transport, bool hd, const ContentLog& log) {
     const OlderAnimDims& older = content_tables().older_anim_dims;
     const bool listed = std::ranges::find(older.transports, transport) != older.transports.end();
-    const AnimDim d =
-        get_anim_dim_st(get_tran_animation(listed ? transport : older.fallback)).dim;
+    const AnimDim d = get_anim_dim_st(get_tran_animation(listed ? transport : older.fallback)).dim;
     const int scale = hd ? 2 : 1;
     const std::array<int, 4> dims = {d.width * scale, d.height * scale, d.xoffset * scale,
                                      d.yoffset * scale};

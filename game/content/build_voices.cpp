@@ -36,12 +36,10 @@ struct HouseBuildSounds {
 };
 
 constexpr HouseBuildSounds build_sound_tables[] = {
-    {0, __red_house_build_sound},   {1, __pool_arbor_build_sound},
-    {2, __green_house_build_sound}, {3, __water_mill_build_sound},
-    {4, __small_bridge_build_sound}, {5, __forge_build_sound},
-    {6, __fountain_build_sound},    {7, __hospital_build_sound},
-    {12, __new_year_build_sound},   {13, __tutorial_build_sound},
-    {14, __earth_day_build_sound},
+    {0, __red_house_build_sound},  {1, __pool_arbor_build_sound},   {2, __green_house_build_sound},
+    {3, __water_mill_build_sound}, {4, __small_bridge_build_sound}, {5, __forge_build_sound},
+    {6, __fountain_build_sound},   {7, __hospital_build_sound},     {12, __new_year_build_sound},
+    {13, __tutorial_build_sound},  {14, __earth_day_build_sound},
 };
 
 }  // namespace

@@ -57,9 +57,8 @@ void read_stages(const ContentField& root, ContentTables& t) {
 void read_transports(const ContentField& root, ContentTables& t) {
     root.only_keys({"transports", "numbered_aliases"});
     for (const ContentField& f : root.at("transports").items()) {
-        f.only_keys(
-            {"name", "long_name", "repair", "animation", "collection", "voice", "engine_sound",
-             "tank", "pack"});
+        f.only_keys({"name", "long_name", "repair", "animation", "collection", "voice",
+                     "engine_sound", "tank", "pack"});
         TransportRow row;
         row.name = f.at("name").as_text();
         if (const auto long_name = f.find("long_name")) row.long_name = long_name->as_text();

@@ -406,8 +406,7 @@ private:
                 fault("counts of a stage the table does not cover");
             }
             if (!seen.insert({row.house, row.stage}).second) fault("counts listed twice");
-            if (row.counts[0] < 3 || row.counts[0] > 9 || row.counts[1] < 1 ||
-                row.counts[1] > 8) {
+            if (row.counts[0] < 3 || row.counts[0] > 9 || row.counts[1] < 1 || row.counts[1] > 8) {
                 fault("counts outside 3-9 and 1-8");
             }
         }

@@ -8,7 +8,7 @@
 namespace wy::game {
 
 struct StageParams {
-    std::string voice;                        // the stage's narration line ("h1_logger")
+    std::string voice;                         // the stage's narration line ("h1_logger")
     std::optional<std::array<int, 2>> counts;  // 3-9 and 1-8; none while the table lacks them
     bool operator==(const StageParams&) const = default;
 };
