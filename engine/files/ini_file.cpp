@@ -41,8 +41,7 @@ std::size_t line_break_at(std::string_view text, std::size_t i) {
     return 0;
 }
 
-// Keeps one entry on one line whatever the text holds: every line break becomes a space, and
-// a byte-order mark (which the reader drops at the start of a line) is removed.
+// Keeps one entry on one line whatever the text holds: every line break becomes a space.
 std::string single_line(std::string_view s) {
     std::string out;
     out.reserve(s.size());
@@ -50,8 +49,6 @@ std::string single_line(std::string_view s) {
         if (const std::size_t n = line_break_at(s, i)) {
             out += ' ';
             i += n;
-        } else if (s.substr(i).starts_with(kBom)) {
-            i += kBom.size();
         } else {
             out += s[i++];
         }
@@ -128,8 +125,10 @@ bool IniFile::save() const { return writable_ && write_file_atomic(path_, serial
 void IniFile::parse(const std::string& text) {
     std::string section;
     for (std::string_view line : split_lines(text)) {
-        while (line.starts_with(kBom)) line.remove_prefix(kBom.size());
-        line = trim(line);
+        // Byte-order marks and spaces around them are not part of a line.
+        for (line = trim(line); line.starts_with(kBom); line = trim(line)) {
+            line.remove_prefix(kBom.size());
+        }
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
             const auto close = line.find(']');

@@ -35,8 +35,15 @@ TEST(JsonParse, NestingIsLimitedOutsideStringsOnly) {
 }
 
 TEST(JsonParse, RelaxedJsonUsesTheLimit) {
-    EXPECT_FALSE(parse_relaxed_json("[" + lists(100000) + ",]"));
-    EXPECT_TRUE(parse_relaxed_json("['" + std::string(1000, '[') + "',]"));
+    // A deep list ending in a trailing comma, and brackets inside a single-quoted text.
+    std::string deep(50000, '[');
+    deep += "1,";
+    deep.append(50000, ']');
+    EXPECT_FALSE(parse_relaxed_json(deep));
+    std::string quoted = "['";
+    quoted.append(1000, '[');
+    quoted.append("',]");
+    EXPECT_TRUE(parse_relaxed_json(quoted));
 }
 
 }  // namespace
