@@ -12,9 +12,9 @@ namespace wy::game {
 
 inline constexpr const char* loaded_pack_file = "loaded_pack.map";
 
-// Loads loaded_pack.map into global.loaded_pack; without a readable file, makes and saves a
-// fresh map ("voice_en" 1, every other pack 0; all 1 on iOS) and answers 0, else 1. Marks the
-// houses of present packs as included.
+// Loads loaded_pack.map into global.loaded_pack; without a readable file (a damaged one is kept
+// aside first, load_saved_map), makes and saves a fresh map ("voice_en" 1, every other pack 0;
+// all 1 on iOS) and answers 0, else 1. Marks the houses of present packs as included.
 int assets_packs_init();
 
 // The folder of a pack id's files in the save folder ("house/pack_forge", "hospital",

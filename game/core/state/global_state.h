@@ -193,6 +193,10 @@ struct GlobalState {
     // --- Asset packs ---
     nlohmann::json loaded_pack = nlohmann::json::object();  // saved as loaded_pack.map
 
+    // --- Save files ---
+    // Maps found damaged that could not be kept aside: never written over during this run.
+    std::vector<std::string> held_files;
+
     // --- Run-time sprites by global name ("spr_g2_foam") ---
     std::map<std::string, SpriteId> sprites;
     // The sprite held under the name, -1 when none was ever stored (it may since be freed).
