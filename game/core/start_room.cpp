@@ -1,9 +1,11 @@
 #include "game/core/start_room.h"
 
 #include <cctype>
+#include <climits>
 #include <string>
 
 #include "engine/files/fs.h"
+#include "engine/files/stored_number.h"
 #include "engine/net/http_reply.h"
 #include "game/content/packs.h"
 #include "game/core/game.h"
@@ -47,7 +49,7 @@ ObjectIndex language_manager() { return ObjectRegistry::find("obj_loc_man"); }
 // [game] last_house when it is a whole number naming a known house, else -1.
 int stored_last_house() {
     double stored = settings_open().read_real("game", "last_house", -1);
-    int house = static_cast<int>(stored);
+    int house = files::stored_int(stored, -1, INT_MAX, -1);
     if (stored != house || !get_name_house(house)) return -1;
     return house;
 }

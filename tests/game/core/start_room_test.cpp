@@ -82,6 +82,8 @@ TEST_F(StartRoomTest, RoutesToTheFirstScreen) {
         {"not a whole number", "[main]\nlang=en\n[game]\nlast_house=2.5\n", {}, rm_menu_map, 0, 0},
         {"no such house", "[main]\nlang=en\n[game]\nlast_house=99\n", {}, rm_menu_map, 0, 0},
         {"not a number", "[main]\nlang=en\n[game]\nlast_house=abc\n", {}, rm_menu_map, 0, 0},
+        {"out of range", "[main]\nlang=en\n[game]\nlast_house=1e300\n", {}, rm_menu_map, 0, 0},
+        {"not finite", "[main]\nlang=en\n[game]\nlast_house=nan\n", {}, rm_menu_map, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
