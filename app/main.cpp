@@ -21,11 +21,11 @@
 #include "platform/net/curl_network.h"
 #include "platform/packs/curl_pack_service.h"
 #include "platform/packs/pack_source.h"
-#include "platform/services/online_services.h"
 #include "platform/sdl/event_pump.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/window.h"
+#include "platform/services/online_services.h"
 
 namespace {
 
@@ -144,8 +144,9 @@ int run_window(const app::Options& o, game::GameOptions go) {
     }
     renderer->set_display_size(window->pixel_width(), window->pixel_height());
     Services services(o, go, open_platform_audio());
-    sdl::SdlDevice device(window.get(),
-                          [&services](const std::string& url) { return services.online.urls().open(url); });
+    sdl::SdlDevice device(window.get(), [&services](const std::string& url) {
+        return services.online.urls().open(url);
+    });
     go.platform.renderer = renderer.get();
     go.platform.device = &device;
     services.wire(go);

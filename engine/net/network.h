@@ -49,8 +49,8 @@ public:
                       std::int64_t max_bytes = 0) {
         return request({.url = url, .dest_path = dest_path, .max_bytes = max_bytes});
     }
-    int http_post(const std::string& url, const std::string& body,
-                  const std::string& content_type, std::int64_t max_bytes = 0) {
+    int http_post(const std::string& url, const std::string& body, const std::string& content_type,
+                  std::int64_t max_bytes = 0) {
         return request({.method = HttpMethod::post,
                         .url = url,
                         .body = body,

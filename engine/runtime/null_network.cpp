@@ -8,9 +8,12 @@ void Network::poll(Runtime& rt) {
 }
 
 int NullNetwork::request(const HttpRequest& request) {
-    pending_.push_back(
-        {AsyncKind::http,
-         {{"id", next_id_}, {"status", -1}, {"url", request.url}, {"http_status", 0}, {"result", ""}}});
+    pending_.push_back({AsyncKind::http,
+                        {{"id", next_id_},
+                         {"status", -1},
+                         {"url", request.url},
+                         {"http_status", 0},
+                         {"result", ""}}});
     return next_id_++;
 }
 

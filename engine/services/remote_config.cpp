@@ -21,8 +21,10 @@ std::map<std::string, double> parse_remote_defaults(std::string_view text) {
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].empty()) continue;
         double v = 0;
-        auto [end, ec] = std::from_chars(parts[i + 1].data(), parts[i + 1].data() + parts[i + 1].size(), v);
-        if (ec != std::errc() || end != parts[i + 1].data() + parts[i + 1].size() || !std::isfinite(v))
+        auto [end, ec] =
+            std::from_chars(parts[i + 1].data(), parts[i + 1].data() + parts[i + 1].size(), v);
+        if (ec != std::errc() || end != parts[i + 1].data() + parts[i + 1].size() ||
+            !std::isfinite(v))
             v = 0;
         out[std::string(parts[i])] = v;
     }

@@ -3,8 +3,8 @@
 // through a shell, with the link as its one argument, and only for the allowed schemes
 // (engine/services/url_opener.h). The game does not wait for it; finished openers are reaped
 // at the next open and when this object goes.
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 #include "engine/services/url_opener.h"

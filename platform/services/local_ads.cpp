@@ -92,8 +92,8 @@ std::vector<AsyncEvent> LocalAds::take_events() {
             c->request = -1;
             c->ready = status == http_done;
             if (!c->ready)
-                write_log(options_.log, std::string("ads: no ") + c->type + " creative: " +
-                                            e.data.value("error", std::string()));
+                write_log(options_.log, std::string("ads: no ") + c->type +
+                                            " creative: " + e.data.value("error", std::string()));
             events_.push_back(ads_event(c->type, "load", c->ready));
         }
     }

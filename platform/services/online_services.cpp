@@ -9,9 +9,9 @@ LogLine OnlineServices::shared_log() const {
 OnlineServices::OnlineServices(const OnlineServicesOptions& options)
     : options_(options),
       urls_("xdg-open", shared_log()),
-      remote_config_(config_net_, {.url = options.remote_config_url,
-                                   .save_dir = options.save_dir,
-                                   .log = shared_log()}),
+      remote_config_(
+          config_net_,
+          {.url = options.remote_config_url, .save_dir = options.save_dir, .log = shared_log()}),
       ads_(ads_net_, {.source = options.ads_url,
                       .cache_dir = options.save_dir + "/ads_cache",
                       .log = shared_log()}),
@@ -20,9 +20,8 @@ OnlineServices::OnlineServices(const OnlineServicesOptions& options)
     if (!options.analytics_url.empty()) {
         analytics_ = std::make_unique<OutboxAnalytics>(
             analytics_net_,
-            OutboxAnalyticsOptions{.url = options.analytics_url,
-                                   .save_dir = options.save_dir,
-                                   .log = shared_log()});
+            OutboxAnalyticsOptions{
+                .url = options.analytics_url, .save_dir = options.save_dir, .log = shared_log()});
     }
 }
 

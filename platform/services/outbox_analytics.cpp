@@ -13,7 +13,8 @@ OutboxAnalytics::OutboxAnalytics(Network& network, OutboxAnalyticsOptions option
     : network_(network), options_(std::move(options)) {
     // A line cut short by a crash would join the next one; end it so it stands alone.
     auto outbox = files::read_file(outbox_path());
-    if (outbox && !outbox->empty() && outbox->back() != '\n') std::ofstream(outbox_path(), std::ios::app) << '\n';
+    if (outbox && !outbox->empty() && outbox->back() != '\n')
+        std::ofstream(outbox_path(), std::ios::app) << '\n';
 }
 
 std::string OutboxAnalytics::outbox_path() const {
@@ -72,9 +73,8 @@ void OutboxAnalytics::poll() {
         int status = e.data.value("status", http_failed);
         if (status == http_in_progress) continue;
         if (status != http_done)
-            write_log(options_.log,
-                      "analytics: the collector did not take a batch: " +
-                          e.data.value("error", std::string()));
+            write_log(options_.log, "analytics: the collector did not take a batch: " +
+                                        e.data.value("error", std::string()));
         batch_done(status == http_done);
     }
     if (request_ >= 0) return;

@@ -36,8 +36,7 @@ public:
 
 private:
     LoopbackHttp(int fd, int port) : fd_(fd), port_(port) {}
-    void answer(int client, std::chrono::steady_clock::time_point deadline,
-                const Handler& handler);
+    void answer(int client, std::chrono::steady_clock::time_point deadline, const Handler& handler);
 
     int fd_;
     int port_;

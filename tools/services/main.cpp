@@ -83,8 +83,10 @@ int main(int argc, char** argv) {
                 loopback_address, server->port(), seconds);
     std::fflush(stdout);
     ServiceRoutes routes(root, analytics_out);
-    server->serve_until(std::chrono::steady_clock::now() + std::chrono::seconds(seconds),
-                        [&](const std::string& method, const std::string& target,
-                            const std::string& body) { return routes.answer(method, target, body); });
+    server->serve_until(
+        std::chrono::steady_clock::now() + std::chrono::seconds(seconds),
+        [&](const std::string& method, const std::string& target, const std::string& body) {
+            return routes.answer(method, target, body);
+        });
     return 0;
 }

@@ -127,7 +127,8 @@ HttpAnswer ServiceRoutes::answer(const std::string& method, const std::string& t
     if (path == "/get_promo.php") return promo(query);
     for (const char* dir : {"/icons/", "/ads/", "/packs/"}) {
         std::string prefix = dir;
-        if (path.rfind(prefix, 0) == 0) return file(prefix.substr(1) + path.substr(prefix.size()), "");
+        if (path.rfind(prefix, 0) == 0)
+            return file(prefix.substr(1) + path.substr(prefix.size()), "");
     }
     return not_found();
 }

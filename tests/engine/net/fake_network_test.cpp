@@ -73,7 +73,8 @@ namespace {
 
 TEST(FakeNetworkPost, PostsAreRecordedAndRepliesOverTheCapFail) {
     FakeNetwork net;
-    int post = net.http_post("http://collector.test/analytics", "{\"e\":1}\n", "application/x-ndjson");
+    int post =
+        net.http_post("http://collector.test/analytics", "{\"e\":1}\n", "application/x-ndjson");
     int capped = net.http_get("http://promo.test/list", 4);
     const auto* r = net.find("collector");
     ASSERT_NE(r, nullptr);

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/net/curl_network.h"
 #include "tests/engine/files/temp_dir.h"
 #include "tests/tools/services/services_tool_process.h"
-#include "platform/net/curl_network.h"
 
 namespace wy::services {
 namespace {

@@ -33,12 +33,15 @@ class OutboxAnalyticsTest : public wy::testing::TempDirTest {
 protected:
     OutboxAnalyticsTest() { std::filesystem::create_directories(path("root")); }
     std::string outbox() { return files::read_file(path(analytics_outbox_file)).value_or(""); }
-    std::string received() { return files::read_file(path("root/analytics_received.jsonl")).value_or(""); }
+    std::string received() {
+        return files::read_file(path("root/analytics_received.jsonl")).value_or("");
+    }
 };
 
 TEST_F(OutboxAnalyticsTest, NothingIsLostWhileTheCollectorIsDown) {
-    std::string down = "http://127.0.0.1:" +
-                       std::to_string(wy::testing::LoopbackServer::closed_port()) + "/analytics";
+    std::string down =
+        "http://127.0.0.1:" + std::to_string(wy::testing::LoopbackServer::closed_port()) +
+        "/analytics";
     {
         net::CurlNetwork net;
         OutboxAnalytics a(net, {.url = down, .save_dir = dir(), .retry_polls = 1});

@@ -61,13 +61,14 @@ TEST_F(RemoteConfigTest, TheLastGoodAnswerAnswersWhileTheServiceIsDown) {
     answer(R"({"collection_on": 1})");
     {
         net::CurlNetwork net;
-        HttpRemoteConfig config(net, {.url = net::file_url(path("root/remote_config.json")),
-                                      .save_dir = dir()});
+        HttpRemoteConfig config(
+            net, {.url = net::file_url(path("root/remote_config.json")), .save_dir = dir()});
         config.fetch(defaults, 0);
         ASSERT_EQ(await_fetch(config), 1);
     }
     // Next run: the address is refused, then answers garbage; the kept answer stays.
-    std::string down = "http://127.0.0.1:" + std::to_string(wy::testing::LoopbackServer::closed_port());
+    std::string down =
+        "http://127.0.0.1:" + std::to_string(wy::testing::LoopbackServer::closed_port());
     wy::testing::LoopbackServer garbage;
     garbage.route("/rc", {.body = "not json"});
     for (const std::string& url : {down, garbage.url("/rc")}) {

@@ -37,9 +37,9 @@ TEST_F(UrlOpenerTest, TheLinkIsOneArgumentAndNoShellSeesIt) {
 
 TEST_F(UrlOpenerTest, OnlyWebMailAndStoreLinksAreOpened) {
     DesktopUrlOpener opener(recorder());
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-x https://a.test",
-                            "https://a.test/ b", "https://a.test/\nb", "ftp://a.test", "",
-                            "http:nothing", "mailto:", "/bin/sh"}) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "-x https://a.test", "https://a.test/ b",
+          "https://a.test/\nb", "ftp://a.test", "", "http:nothing", "mailto:", "/bin/sh"}) {
         EXPECT_FALSE(opener.open(url)) << url;
     }
     for (const char* url : {"http://a.test/", "HTTPS://a.test/x", "store:details?id=com.maker.a"}) {

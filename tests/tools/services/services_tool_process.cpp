@@ -45,8 +45,8 @@ int wait_for(pid_t pid, std::chrono::milliseconds limit) {
 ServicesToolProcess::ServicesToolProcess(const std::string& root, std::vector<std::string> extra) {
     std::string port_file = root + "/.port";
     std::filesystem::remove(port_file);
-    std::vector<std::string> args = {"--root", root, "--port", "0", "--seconds", "30",
-                                     "--port-file", port_file};
+    std::vector<std::string> args = {"--root",    root, "--port",      "0",
+                                     "--seconds", "30", "--port-file", port_file};
     args.insert(args.end(), extra.begin(), extra.end());
     pid_ = spawn_tool(args);
     if (pid_ < 0) return;

@@ -22,7 +22,8 @@ class ServicesToolTest : public wy::testing::TempDirTest {
 protected:
     ServicesToolTest() {
         root = path("root");
-        for (const char* d : {"promo", "icons", "ads", "packs/house"}) fs::create_directories(root + "/" + d);
+        for (const char* d : {"promo", "icons", "ads", "packs/house"})
+            fs::create_directories(root + "/" + d);
         put("remote_config.json", R"({"collection_on":1})");
         put("promo/com.maker.trucks.json", R"({"sec":5,"pause":10,"ads":[]})");
         put("icons/0.png", "icon-bytes");
@@ -73,8 +74,8 @@ TEST_F(ServicesToolTest, AnswersEveryRouteOnAFreeLoopbackPort) {
 TEST_F(ServicesToolTest, ServesNothingOutsideItsFolder) {
     fs::create_symlink(path("secret.txt"), root + "/icons/link.png");
     for (const char* rel : {"../secret.txt", "icons/../../secret.txt", "%2e%2e/secret.txt",
-                            "icons/%2E%2E/%2e%2e/secret.txt", "icons/link.png", ".port",
-                            "icons/", "icons//0.png", "icons\\..\\x", "icons/%zz", ""}) {
+                            "icons/%2E%2E/%2e%2e/secret.txt", "icons/link.png", ".port", "icons/",
+                            "icons//0.png", "icons\\..\\x", "icons/%zz", ""}) {
         EXPECT_EQ(resolve_under(root, rel), std::nullopt) << rel;
     }
     EXPECT_NE(resolve_under(root, "icons/0.png"), std::nullopt);
