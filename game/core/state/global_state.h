@@ -200,6 +200,13 @@ struct GlobalState {
         auto it = sprites.find(name);
         return it == sprites.end() ? -1 : it->second;
     }
+
+    // --- Outside links (settings) ---
+    // The game's own store page, opened by the rating button after the parental gate.
+    std::string store_page_url = "https://apps.example.com/workyard";
+
+    // --- Old game numbering ---
+    int house = 0;  // read by get_gameN; nothing sets it
 };
 
 extern GlobalState global;
