@@ -16,14 +16,18 @@ void load_sprite_new(const std::string& name, const std::string& file, bool forc
     const std::string tree_path = sprite_tree_path(file, false);
     dlog("load_sprite_new " + name + " " + file + (force ? " (forced)" : ""));
     auto found = [&](const std::string& where, const std::string& disk) {
-        bool here = !disk.empty() && files::file_exists(disk);
+        bool here = files::file_exists(disk);
         dlog("load_sprite_new look in " + where + (here ? ": found" : ": not found"));
         return here;
     };
     auto in_pack = [&](const std::string& pack_id) {
         std::string dir = assets_packs_get_path(pack_id);
+        if (dir.empty()) {
+            dlog("load_sprite_new look in " + pack_id + ": not present");
+            return false;
+        }
         std::string path = dir + "/" + tree_path;
-        return found(path, dir.empty() ? std::string() : save_path(path));
+        return found(path, save_path(path));
     };
     if (in_pack(pack)) return;
     constexpr std::array<const char*, 4> others = {"pack_fountain", "pack_forge", "pack_water_mill",
