@@ -231,6 +231,7 @@ void startupSet() {
     // idle minutes.
     rt().device().set_power_saving(false);
     global.obj_qib = object_of<obj_QIB_andr>();
+    set_package_references();
 
     load_rateus_map();
     read_settings();
