@@ -1,10 +1,12 @@
 // The play bot on a whole headless game: it waits for the first screen, opens the parental
 // gate there and answers it like a parent would.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/core/state/room_table.h"
 #include "game/core/touch/captcha.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/game/core/touch/touch_fixture.h"
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
@@ -54,6 +56,24 @@ TEST_F(PlayBotTest, ReadsWhatTheGameSavedAndWaitsForItsEvents) {
     EXPECT_TRUE(bot.wait_event("10_sec_cutoff", 30 * 30));
     EXPECT_FALSE(bot.wait_event("10_sec_cutoff", 2));
     EXPECT_EQ(bot.analytics().back()["event"], "10_sec_cutoff");
+}
+
+TEST(PlayBot, DragsAlongAPathOneFrameAPoint) {
+    TouchFixture f;
+    obj_test_pad* pad = f.pad("pad", 100, 100);
+    wy::test::PlayBot bot(f.rt);
+    ASSERT_EQ(bot.first("obj_test_pad"), pad);
+
+    bot.press(*pad);
+    // Each point reaches the pad on a frame of its own: the previous one is a frame behind.
+    std::vector<std::pair<double, double>> seen;
+    for (Point p : {Point{150, 100}, Point{200, 120}, Point{260, 140}}) {
+        bot.drag({p});
+        seen.push_back({pad->mt_mouse_x, pad->mt_mouse_xprev});
+    }
+    bot.release(260, 140);
+    EXPECT_EQ(seen, (std::vector<std::pair<double, double>>{{150, 100}, {200, 150}, {260, 200}}));
+    EXPECT_THAT(journal(), ::testing::ElementsAre("pad:press0", "pad:release_global"));
 }
 
 }  // namespace
