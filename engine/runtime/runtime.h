@@ -185,6 +185,8 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
+    // View 0 of the current room: set from the room's view at its start (keeping the port),
+    // and kept with a persistent room while another runs.
     View& view() { return view_; }
     const RuntimeOptions& options() const { return options_; }
 
@@ -214,6 +216,7 @@ private:
     std::map<int, RoomDef> rooms_;
     std::map<int, bool> persistent_override_;
     std::map<int, std::vector<std::unique_ptr<Instance>>> frozen_;
+    std::map<int, View> frozen_views_;  // view 0 of each frozen room, back when it resumes
     int room_ = -1;
     int pending_room_ = -1;
     bool room_resumed_ = false;

@@ -25,18 +25,22 @@ void fit_view(double w, double h) {
         w = max_screen_ratio * h;
     }
 
-    double room_w = r.room_width(), room_h = r.room_height();
-    double view_h = room_w * h / w;
+    // The view keeps its left edge and width (a scrolling camera stays where it is) and takes
+    // the display's shape, centred on the room's own view.
     View& view = r.view();
-    view.h = view_h;
-    view.y = (room_h - view_h) / 2;
-    view.port_w = static_cast<int>(std::lround(w));
-    view.port_h = static_cast<int>(std::lround(h));
+    const RoomDef* def = r.room_def(r.room());
+    RoomView band = def ? def->view : RoomView{};
+    band.x = view.x;
+    band.w = view.w;
+    View port = view;
+    port.port_w = static_cast<int>(std::lround(w));
+    port.port_h = static_cast<int>(std::lround(h));
+    view = fit_room_view(band, port, w / h);
     renderer.application_surface_resize(view.port_w, view.port_h);
 
-    global.deltaH = (room_h - view_h) / 2;
+    global.deltaH = (band.h - view.h) / 2;
     global.displayScale = view.port_w / view.w;
-    global.ratioScale = view.h / room_h;
+    global.ratioScale = view.h / band.h;
     dlog("RESIZE. W:" + number_text(view.port_w) + "   H: " + number_text(view.port_h) +
          "   r: " + number_text(static_cast<double>(view.port_w) / view.port_h) +
          " s:" + number_text(global.displayScale));

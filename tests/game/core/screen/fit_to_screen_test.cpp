@@ -82,6 +82,22 @@ TEST(FitToScreen, AgainWithTheSameDisplayChangesNothing) {
     EXPECT_EQ(global.deltaH, margin);
 }
 
+TEST(FitToScreen, AWideRoomIsFittedByItsViewNotItsWidth) {
+    ScreenFixture f(1024, 768);
+    f.rt.add_room({.number = 5, .name = "rm_race", .width = 5760});
+    f.rt.room_goto(5);
+    f.rt.step();
+    f.rt.view().x = 2000;  // the camera has moved on
+    fitToScreen();
+    const View& v = f.rt.view();
+    EXPECT_EQ(v.x, 2000);
+    EXPECT_EQ(v.w, 1024);
+    EXPECT_EQ(v.h, 768);
+    EXPECT_EQ(v.y, -96);
+    EXPECT_EQ(global.deltaH, -96);
+    EXPECT_EQ(global.displayScale, 1);
+}
+
 TEST(FitToScreen, ADisplayWithoutSizeKeepsTheLastFitting) {
     for (auto [w, h] : {std::pair{0, 0}, std::pair{1024, 0}, std::pair{0, 768}}) {
         ScreenFixture f(1024, 768);
