@@ -26,6 +26,10 @@ double topmost_visible_depth() {
 
 }  // namespace
 
+double top_layer_depth() {
+    return std::min(topmost_visible_depth(), obj_scr_block::deepest_top) - 4;
+}
+
 obj_scr_block* modal_block(Colour colour, double alpha, int cb_obj, int cb_event) {
     auto* layer = rt().instance_create<obj_scr_block>(0, 0);
     layer->image_blend = colour;
@@ -36,7 +40,7 @@ obj_scr_block* modal_block(Colour colour, double alpha, int cb_obj, int cb_event
 }
 
 void obj_scr_block::create() {
-    depth = std::min(topmost_visible_depth(), deepest_top) - 4;
+    depth = top_layer_depth();
     mtObj::create();
     const View& view = rt().view();
     x = view.x;

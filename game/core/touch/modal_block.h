@@ -22,6 +22,11 @@ public:
     void draw() override;
 };
 
+// The depth for a new top layer (the modal blocker, the wait spinner, the download overlay): 4
+// units above the topmost visible instance other than a running room transition, and never
+// deeper than deepest_top.
+double top_layer_depth();
+
 // Creates the layer in the colour and opacity, with an optional callback pair.
 obj_scr_block* modal_block(Colour colour, double alpha, int cb_obj = noone, int cb_event = -1);
 

@@ -7,6 +7,7 @@
 #include "game/core/state/room_table.h"
 #include "game/core/touch/modal_block.h"
 #include "game/core/touch/mt_obj.h"
+#include "game/core/touch/obj_spinner.h"
 #include "game/core/transitions.h"
 #include "game/services/analytics_object.h"
 #include "game/services/package_controller.h"
@@ -115,6 +116,7 @@ TEST_F(RoomChangeTest, ModalLayerDuringATransitionLiesAboveTheRoomNotTheTransiti
         ASSERT_TRUE(transition->visible);
         rt().instance_create<obj_test_touchable>(0, 0, -20000);  // the room's topmost
         EXPECT_EQ(modal_block(c_black, 0.6)->depth, -20004);
+        EXPECT_EQ(rt().instance_create<obj_spinner>(0, 0)->depth, -20008);
     }
 }
 

@@ -41,7 +41,7 @@ bool names_instance(int target) {
 
 void obj_pack_man::create() {
     mtObj::create();
-    depth = std::min(rt().min_visible_depth(), obj_scr_block::deepest_top) - 4;
+    depth = top_layer_depth();
     x = centre_x;
     y = centre_y;
     sprite_index = rt().renderer().sprite_find("spr_loading_bar");
