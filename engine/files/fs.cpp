@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,32 @@ bool write_all(int fd, const char* data, std::size_t size) {
 std::string temp_path_for(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id when `name` is a temporary name of temp_path_for.
+std::optional<long> temp_file_owner(std::string_view name) {
+    const auto counter_dot = name.rfind('.');
+    if (counter_dot == std::string_view::npos || !all_digits(name.substr(counter_dot + 1))) {
+        return std::nullopt;
+    }
+    const std::string_view rest = name.substr(0, counter_dot);
+    const auto pid_dot = rest.rfind('.');
+    if (pid_dot == std::string_view::npos) return std::nullopt;
+    const std::string_view pid = rest.substr(pid_dot + 1);
+    if (!all_digits(pid) || pid.size() > 9) return std::nullopt;
+    const std::string_view target = rest.substr(0, pid_dot);
+    if (!target.ends_with(".tmp") || target.size() == 4) return std::nullopt;
+    return std::stol(std::string(pid));
+}
+
+bool process_running(long pid) {
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // Makes the rename itself durable. Best effort: the new content is in place either way.
@@ -132,6 +159,19 @@ std::optional<std::string> read_file(const std::string& path) {
 bool write_file_atomic(const std::string& path, std::string_view bytes) {
     return replace_atomically(
         path, [bytes](int fd) { return write_all(fd, bytes.data(), bytes.size()); });
+}
+
+int remove_stale_temp_files(const std::string& folder) {
+    int removed = 0;
+    for (const std::string& name : list_directory(folder)) {
+        const std::optional<long> owner = temp_file_owner(name);
+        if (!owner || process_running(*owner)) continue;
+        const fs::path path = fs::path(folder) / name;
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(path, ec))) continue;
+        if (fs::remove(path, ec)) ++removed;
+    }
+    return removed;
 }
 
 std::string default_save_dir() {

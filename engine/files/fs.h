@@ -28,6 +28,11 @@ std::optional<std::string> read_file(const std::string& path);
 // temporary file is left behind. The folder must exist.
 bool write_file_atomic(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files that interrupted atomic writes left in the folder (not in its
+// sub-folders): regular files named "<name>.tmp.<process id>.<counter>" whose process is no
+// longer running. Nothing else is touched. The number of files removed.
+int remove_stale_temp_files(const std::string& folder);
+
 // The user's data folder for the game: $XDG_DATA_HOME/workyard, else
 // $HOME/.local/share/workyard.
 std::string default_save_dir();

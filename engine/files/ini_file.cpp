@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
 #include "engine/files/fs.h"
+#include "engine/files/keep_aside.h"
 
 namespace wy::files {
 
@@ -25,11 +27,70 @@ std::string_view unquote(std::string_view s) {
     return s;
 }
 
-// Keeps one entry on one line whatever the text holds.
-std::string single_line(std::string s) {
-    std::replace_if(
-        s.begin(), s.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return s;
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The length of the line break at text[i], 0 when there is none there. Any character an editor
+// may take for a line end counts, so that what the reader sees as one line the writer writes as
+// one line: \n, \r, \v, \f, and NEL, LS and PS in UTF-8.
+std::size_t line_break_at(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r' || c == '\v' || c == '\f') return 1;
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("\xC2\x85")) return 2;
+    if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) return 3;
+    return 0;
+}
+
+// Keeps one entry on one line whatever the text holds: every line break becomes a space.
+std::string single_line(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t n = line_break_at(s, i)) {
+            out += ' ';
+            i += n;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+// Splits the text into lines at every line break.
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t n = line_break_at(text, i)) {
+            lines.push_back(text.substr(start, i - start));
+            i += n;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Text a settings file never holds unless it was damaged: a NUL byte or bytes that are not
+// UTF-8.
+bool looks_damaged(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0) return true;
+        const std::size_t len = c < 0x80           ? 1
+                                : (c >> 5) == 0x6  ? 2
+                                : (c >> 4) == 0xE  ? 3
+                                : (c >> 3) == 0x1E ? 4
+                                                   : 0;
+        if (len == 0 || i + len > text.size()) return true;
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return true;
+        }
+        i += len;
+    }
+    return false;
 }
 
 // Works for const and non-const containers of sections or entries alike.
@@ -46,24 +107,28 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
 bool IniFile::load() {
     sections_.clear();
+    writable_ = true;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) return false;
     const std::optional<std::string> text = read_file(path_);
-    if (!text) return false;
+    if (!text) {
+        writable_ = false;  // there, but unreadable: saving would lose it
+        return false;
+    }
+    if (looks_damaged(*text)) writable_ = keep_aside(path_);
     parse(*text);
     return true;
 }
 
-bool IniFile::save() const { return write_file_atomic(path_, serialise()); }
+bool IniFile::save() const { return writable_ && write_file_atomic(path_, serialise()); }
 
 void IniFile::parse(const std::string& text) {
-    std::string_view rest(text);
-    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
     std::string section;
-    while (!rest.empty()) {
-        const auto end = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        line = trim(line);
+    for (std::string_view line : split_lines(text)) {
+        // Byte-order marks and spaces around them are not part of a line.
+        for (line = trim(line); line.starts_with(kBom); line = trim(line)) {
+            line.remove_prefix(kBom.size());
+        }
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
             const auto close = line.find(']');

@@ -2,7 +2,9 @@
 // A plain INI file: [sections] of key=value lines, kept in the order they were first seen.
 // The reader is tolerant: blank lines, whole-line comments (; or #), spaces around names and
 // values, and one pair of quotes around a value are accepted. Names are case-sensitive.
-// Saving writes every value in double quotes and drops the comments.
+// Saving writes every value in double quotes and drops the comments. Every line-break
+// character ends a line when reading and becomes a space when writing, so load, save and load
+// again give the same entries.
 #include <string>
 #include <vector>
 
@@ -13,10 +15,13 @@ public:
     explicit IniFile(std::string path);
 
     // Replaces the contents with the file's. A missing or unreadable file leaves it empty and
-    // returns false.
+    // returns false. A damaged file (NUL bytes, bytes that are not UTF-8) is kept aside
+    // (keep_aside) and its readable lines are loaded.
     bool load();
-    // Writes the whole file atomically.
+    // Writes the whole file atomically. Refused (false) after a load that found the file
+    // unreadable, or damaged and impossible to keep aside, so it is never written over.
     bool save() const;
+    bool writable() const { return writable_; }
 
     std::string read_string(const std::string& section, const std::string& key,
                             const std::string& def) const;
@@ -49,6 +54,7 @@ private:
 
     std::string path_;
     std::vector<Section> sections_;
+    bool writable_ = true;
 };
 
 }  // namespace wy::files

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/files/fs.h"
+#include "engine/files/json_parse.h"
 
 namespace wy::files {
 
@@ -78,8 +79,8 @@ std::optional<nlohmann::json> load_protected_map(const std::string& path) {
     }
     if (length != body.size() || checksum != crc32(body)) return std::nullopt;
 
-    nlohmann::json map = nlohmann::json::parse(body, nullptr, false);
-    if (map.is_discarded() || !map.is_object()) return std::nullopt;
+    std::optional<nlohmann::json> map = parse_json(body);
+    if (!map || !map->is_object()) return std::nullopt;
     return map;
 }
 

@@ -8,8 +8,9 @@
 
 namespace wy::files {
 
-// The map (a JSON object); nullopt when the file is missing, empty, truncated or damaged, or
-// was written by an unknown format version. Never changes the file.
+// The map (a JSON object); nullopt when the file is missing, empty, truncated or damaged, nests
+// deeper than max_json_depth, or was written by an unknown format version. Never changes the
+// file.
 std::optional<nlohmann::json> load_protected_map(const std::string& path);
 // Writes the map atomically; false (and the old file untouched) when it is not an object or the
 // write fails. Text that is not valid UTF-8 is saved with U+FFFD in place of the bad bytes.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/files/json_parse.h"
+
 namespace wy::files {
 
 namespace {
@@ -68,9 +70,7 @@ std::string to_strict(std::string_view text) {
 }  // namespace
 
 std::optional<nlohmann::json> parse_relaxed_json(std::string_view text) {
-    nlohmann::json value = nlohmann::json::parse(to_strict(text), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return parse_json(to_strict(text));
 }
 
 }  // namespace wy::files

@@ -8,7 +8,8 @@
 
 namespace wy::files {
 
-// The decoded value; nullopt when the text is malformed. Never throws.
+// The decoded value; nullopt when the text is malformed or nests deeper than max_json_depth.
+// Never throws.
 std::optional<nlohmann::json> parse_relaxed_json(std::string_view text);
 
 }  // namespace wy::files

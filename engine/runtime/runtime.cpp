@@ -123,6 +123,7 @@ void Runtime::change_room() {
     each([&](Instance* i) { dispatch(i, &Instance::room_end); });
 
     if (room_persistent(room_)) {
+        frozen_views_[room_] = view_;
         auto& frozen = frozen_[room_];
         for (auto& owned : owned_) {
             if (owned && owned->alive_ && !owned->persistent) {
@@ -151,12 +152,14 @@ void Runtime::enter_room(int number) {
     auto frozen = frozen_.find(number);
     room_resumed_ = frozen != frozen_.end() && room_persistent(number);
     if (room_resumed_) {
+        if (auto v = frozen_views_.find(number); v != frozen_views_.end()) view_ = v->second;
         for (auto& inst : frozen->second) {
             by_id_[inst->id] = inst.get();
             order_.push_back(inst.get());
             owned_.push_back(std::move(inst));
         }
         frozen_.erase(frozen);
+        frozen_views_.erase(number);
         auto by_creation = [](const auto& a, const auto& b) {
             return a->creation_order_ < b->creation_order_;
         };
@@ -164,7 +167,10 @@ void Runtime::enter_room(int number) {
         std::sort(owned_.begin(), owned_.end(), by_creation);
     } else {
         frozen_.erase(number);  // a room no longer persistent starts afresh
+        frozen_views_.erase(number);
         const RoomDef& def = rooms_.at(number);
+        // The new room keeps the shape the display fitting gave the view.
+        view_ = fit_room_view(def.view, view_, view_.h > 0 ? view_.w / view_.h : 0);
         for (const PlacedInstance& p : def.instances) {
             Instance* inst = instance_create_object(p.object, p.x, p.y, p.depth);
             if (inst && p.creation_code) p.creation_code(*inst);

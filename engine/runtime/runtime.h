@@ -34,6 +34,7 @@
 #include "engine/runtime/input.h"
 #include "engine/runtime/instance.h"
 #include "engine/runtime/room.h"
+#include "engine/services/services.h"
 
 namespace wy {
 
@@ -48,6 +49,7 @@ struct Platform {
     Device* device = nullptr;
     Network* network = nullptr;
     Clock* clock = nullptr;
+    ServiceSet services;  // null members get the null services
 };
 
 struct RuntimeOptions {
@@ -178,10 +180,13 @@ public:
     AssetPackService* packs() { return platform_.packs; }
     Device& device() { return *platform_.device; }
     Network& network() { return *platform_.network; }
+    Services& services() { return services_; }
     const Clock& clock() const { return *platform_.clock; }
     Input& input() { return input_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
+    // View 0 of the current room: set from the room's view at its start (keeping the port),
+    // and kept with a persistent room while another runs.
     View& view() { return view_; }
     const RuntimeOptions& options() const { return options_; }
 
@@ -211,6 +216,7 @@ private:
     std::map<int, RoomDef> rooms_;
     std::map<int, bool> persistent_override_;
     std::map<int, std::vector<std::unique_ptr<Instance>>> frozen_;
+    std::map<int, View> frozen_views_;  // view 0 of each frozen room, back when it resumes
     int room_ = -1;
     int pending_room_ = -1;
     bool room_resumed_ = false;
@@ -237,6 +243,8 @@ private:
     std::vector<Instance*> draw_list_;
     std::vector<std::function<void(Runtime&)>> pollers_;
     std::function<int(const Instance&)> animation_frames_;
+    // Last, so that it polls through pollers_ from the start.
+    Services services_{platform_.services, pollers_};
 };
 
 // The current runtime, for free functions and instances.

@@ -1,6 +1,9 @@
 #include "game/content/anim_dims.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "game/content/transport_animations.h"
 
 namespace wy::game {
 namespace {
@@ -24,6 +27,17 @@ AnimDim get_anim_dim(PoseMeasurer& measurer, SpriteId sprite, const std::string&
 AnimDimRow get_anim_dim_st(std::string_view animation) {
     const AnimDimEntry* entry = content_tables().anim_dim(animation);
     return entry ? entry->row : AnimDimRow{};
+}
+
+std::array<int, 4> getAnimDim(std::string_view transport, bool hd, const ContentLog& log) {
+    const OlderAnimDims& older = content_tables().older_anim_dims;
+    const bool listed = std::ranges::find(older.transports, transport) != older.transports.end();
+    const AnimDim d = get_anim_dim_st(get_tran_animation(listed ? transport : older.fallback)).dim;
+    const int scale = hd ? 2 : 1;
+    const std::array<int, 4> dims = {d.width * scale, d.height * scale, d.xoffset * scale,
+                                     d.yoffset * scale};
+    log("tran_name=" + std::string(transport) + ":" + std::to_string(dims[0]));
+    return dims;
 }
 
 AnimDimRow anim_dim_row(const AnimDim& measured, int contour_width) {

@@ -1,6 +1,8 @@
 #pragma once
 // Measures of a machine's animation pose, measured on the spot or from the fixed table, so a
 // screen can put the animation where the machine's pictures are.
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,12 @@ AnimDim get_anim_dim(PoseMeasurer& measurer, SpriteId sprite, const std::string&
 // The fixed row of an animation name: measures of its "__setup" pose at alpha reference 100
 // and the contour scale. A name without a row answers all zeros with scale 1.
 AnimDimRow get_anim_dim_st(std::string_view animation);
+
+// The older fixed table by transport name: [width, height, xoffset, yoffset] of the machine's
+// fixed row, for the machines it lists; every other name answers the fallback machine's.
+// All four are doubled for the HD picture set. Logs "tran_name=<name>:<width>".
+using ContentLog = std::function<void(const std::string& line)>;
+std::array<int, 4> getAnimDim(std::string_view transport, bool hd, const ContentLog& log);
 
 // The fixed-table row for a measured pose: the contour picture's full pixel width divided by
 // the measured width, to two decimals (1 when the width is 0).

@@ -33,15 +33,27 @@ std::string expand(const SceneSpriteRule& rule, std::string_view name) {
     return file;
 }
 
-}  // namespace
+constexpr int forge_house = 5;
 
-std::vector<std::string> get_build_movie(int house, int stage) {
+// The rows of a stage's scene as the table stores them, without braces.
+std::vector<std::string> scene_rows(int house, int stage) {
     const Scene* scene = content_tables().scene(house, stage);
     std::vector<std::string> rows;
     if (!scene) return rows;
-    for (const SceneLayer& layer : scene->layers) rows.push_back("{" + layer.text + "}");
+    for (const SceneLayer& layer : scene->layers) rows.push_back(layer.text);
     return rows;
 }
+
+}  // namespace
+
+std::vector<std::string> get_build_movie(int house, int stage) {
+    std::vector<std::string> rows =
+        house == forge_house ? __forge_build_movie(stage) : scene_rows(house, stage);
+    for (std::string& row : rows) row = "{" + row + "}";
+    return rows;
+}
+
+std::vector<std::string> __forge_build_movie(int stage) { return scene_rows(forge_house, stage); }
 
 MovSprite mov_sprite(std::string_view name, int house) {
     MovSprite sprite{std::string(name), {}, {}, {}};

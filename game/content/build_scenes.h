@@ -13,6 +13,10 @@ namespace wy::game {
 // every stage index.
 std::vector<std::string> get_build_movie(int house, int stage);
 
+// The forge's scenes (house 5), rows without their braces; empty for a stage outside 0-12.
+// Only get_build_movie asks it.
+std::vector<std::string> __forge_build_movie(int stage);
+
 // Where a scene sprite loads from, for the building room's sprite list.
 struct MovSprite {
     std::string name;                 // the sprite's global name

@@ -14,7 +14,69 @@ std::optional<std::string> line_of(const std::vector<HouseLine>& lines, int hous
     return std::nullopt;
 }
 
+// The build sound of a house's table, general_sound for a stage or key without a row.
+int house_build_sound(int house, int stage, std::string_view animation) {
+    const BuildSoundTable* table = content_tables().build_sound_table(house);
+    const BuildSounds* sounds = nullptr;
+    if (table && table->all_stages) {
+        sounds = &*table->all_stages;
+    } else if (table && stage >= 0 && stage < static_cast<int>(table->stages.size())) {
+        sounds = &table->stages[stage];
+    }
+    if (!sounds) return general_sound;
+    const auto it = sounds->find(animation);
+    return it == sounds->end() ? general_sound : it->second;
+}
+
+using BuildSoundTableFn = int (*)(int stage, std::string_view animation);
+
+struct HouseBuildSounds {
+    int house;
+    BuildSoundTableFn table;
+};
+
+constexpr HouseBuildSounds build_sound_tables[] = {
+    {0, __red_house_build_sound},  {1, __pool_arbor_build_sound},   {2, __green_house_build_sound},
+    {3, __water_mill_build_sound}, {4, __small_bridge_build_sound}, {5, __forge_build_sound},
+    {6, __fountain_build_sound},   {7, __hospital_build_sound},     {12, __new_year_build_sound},
+    {13, __tutorial_build_sound},  {14, __earth_day_build_sound},
+};
+
 }  // namespace
+
+int __red_house_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(0, stage, animation);
+}
+int __pool_arbor_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(1, stage, animation);
+}
+int __green_house_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(2, stage, animation);
+}
+int __water_mill_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(3, stage, animation);
+}
+int __small_bridge_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(4, stage, animation);
+}
+int __forge_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(5, stage, animation);
+}
+int __fountain_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(6, stage, animation);
+}
+int __hospital_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(7, stage, animation);
+}
+int __new_year_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(12, stage, animation);
+}
+int __tutorial_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(13, stage, animation);
+}
+int __earth_day_build_sound(int stage, std::string_view animation) {
+    return house_build_sound(14, stage, animation);
+}
 
 std::optional<std::string> get_build_voice(int house, int stage) {
     const ContentTables& t = content_tables();
@@ -28,17 +90,10 @@ std::optional<std::string> get_build_voice(int house, int stage) {
 }
 
 int get_build_sound(int house, int stage, std::string_view animation) {
-    const BuildSoundTable* table = content_tables().build_sound_table(house);
-    if (!table) return no_sound;
-    const BuildSounds* sounds = nullptr;
-    if (table->all_stages) {
-        sounds = &*table->all_stages;
-    } else if (stage >= 0 && stage < static_cast<int>(table->stages.size())) {
-        sounds = &table->stages[stage];
+    for (const HouseBuildSounds& h : build_sound_tables) {
+        if (h.house == house) return h.table(stage, animation);
     }
-    if (!sounds) return general_sound;
-    const auto it = sounds->find(animation);
-    return it == sounds->end() ? general_sound : it->second;
+    return no_sound;
 }
 
 std::optional<int> end_building_insp(int house, int callback_object, int callback_event,
@@ -51,5 +106,9 @@ std::optional<int> end_building_insp(int house, int callback_object, int callbac
 std::optional<std::string> get_prev_voice(int house) {
     return line_of(content_tables().house_name, house);
 }
+
+void macros() {}
+
+void reference_ids() {}
 
 }  // namespace wy::game

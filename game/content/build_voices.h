@@ -21,6 +21,21 @@ std::optional<std::string> get_build_voice(int house, int stage);
 // Sound 0 is a sound like any other.
 int get_build_sound(int house, int stage, std::string_view animation);
 
+// One build-sound table per house with stages, (stage, animation) -> sound, general_sound for
+// a stage or animation without a row; the tutorial's ignores the stage. Only get_build_sound
+// asks them.
+int __red_house_build_sound(int stage, std::string_view animation);
+int __pool_arbor_build_sound(int stage, std::string_view animation);
+int __green_house_build_sound(int stage, std::string_view animation);
+int __water_mill_build_sound(int stage, std::string_view animation);
+int __small_bridge_build_sound(int stage, std::string_view animation);
+int __forge_build_sound(int stage, std::string_view animation);
+int __fountain_build_sound(int stage, std::string_view animation);
+int __new_year_build_sound(int stage, std::string_view animation);
+int __hospital_build_sound(int stage, std::string_view animation);
+int __tutorial_build_sound(int stage, std::string_view animation);
+int __earth_day_build_sound(int stage, std::string_view animation);
+
 // Starts a voice line, not looped, with a callback pair (object or instance, user event) to
 // perform when it ends, and returns what the voice player returns.
 using PlayVoice =
@@ -33,5 +48,9 @@ std::optional<int> end_building_insp(int house, int callback_object, int callbac
 
 // The line that says the house's name; nothing for a house without one.
 std::optional<std::string> get_prev_voice(int house);
+
+// Two scripts of the content tables that take nothing and do nothing.
+void macros();
+void reference_ids();
 
 }  // namespace wy::game

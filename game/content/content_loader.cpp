@@ -57,10 +57,11 @@ void read_stages(const ContentField& root, ContentTables& t) {
 void read_transports(const ContentField& root, ContentTables& t) {
     root.only_keys({"transports", "numbered_aliases"});
     for (const ContentField& f : root.at("transports").items()) {
-        f.only_keys(
-            {"name", "repair", "animation", "collection", "voice", "engine_sound", "tank", "pack"});
+        f.only_keys({"name", "long_name", "repair", "animation", "collection", "voice",
+                     "engine_sound", "tank", "pack"});
         TransportRow row;
         row.name = f.at("name").as_text();
+        if (const auto long_name = f.find("long_name")) row.long_name = long_name->as_text();
         row.repair = f.at("repair").as_text();
         row.animation = f.at("animation").as_text();
         if (const auto collection = f.find("collection")) row.collection = collection->as_text();
@@ -182,7 +183,8 @@ void read_build_sound_tables(const ContentField& root, ContentTables& t) {
 }
 
 void read_voices(const ContentField& root, ContentTables& t) {
-    root.only_keys({"narration", "narration_all_stages", "house_finished", "house_name"});
+    root.only_keys(
+        {"narration", "narration_all_stages", "house_finished", "house_name", "stage_params"});
     for (const ContentField& f : root.at("narration").items()) {
         f.only_keys({"house", "prefix", "words"});
         t.narration.push_back(
@@ -191,6 +193,15 @@ void read_voices(const ContentField& root, ContentTables& t) {
     t.narration_all_stages = read_house_lines(root.at("narration_all_stages"));
     t.house_finished = read_house_lines(root.at("house_finished"));
     t.house_name = read_house_lines(root.at("house_name"));
+    const ContentField params = root.at("stage_params");
+    params.only_keys({"houses", "counts"});
+    t.stage_params_houses = params.at("houses").as_ints();
+    for (const ContentField& f : params.at("counts").items()) {
+        f.only_keys({"house", "stage", "counts"});
+        const std::vector<int> counts = f.at("counts").as_ints(2);
+        t.stage_counts.push_back(
+            {f.at("house").as_int(), f.at("stage").as_int(), {counts[0], counts[1]}});
+    }
 }
 
 SpotOffsets read_spots(const ContentField& f) {
@@ -226,7 +237,7 @@ void read_repair_offsets(const ContentField& root, ContentTables& t) {
 }
 
 void read_anim_dims(const ContentField& root, ContentTables& t) {
-    root.only_keys({"rows"});
+    root.only_keys({"rows", "older_rows"});
     for (const ContentField& f : root.at("rows").items()) {
         f.only_keys({"keys", "dims", "contour_scale", "measured", "provisional"});
         AnimDimEntry entry;
@@ -238,6 +249,9 @@ void read_anim_dims(const ContentField& root, ContentTables& t) {
         entry.provisional = read_provisional(f);
         t.anim_dims.push_back(std::move(entry));
     }
+    const ContentField older = root.at("older_rows");
+    older.only_keys({"transports", "fallback"});
+    t.older_anim_dims = {older.at("transports").as_texts(), older.at("fallback").as_text()};
 }
 
 struct TableFile {

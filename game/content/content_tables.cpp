@@ -25,6 +25,10 @@ const TransportRow* ContentTables::transport(std::string_view name) const {
     return find_row(transports, [&](const TransportRow& t) { return t.name == name; });
 }
 
+const TransportRow* ContentTables::transport_by_long_name(std::string_view long_name) const {
+    return find_row(transports, [&](const TransportRow& t) { return t.long_name == long_name; });
+}
+
 bool ContentTables::is_numbered_alias(std::string_view name) const {
     return contains(numbered_aliases, name);
 }

@@ -48,6 +48,7 @@ struct TankPos {
 
 struct TransportRow {
     std::string name;
+    std::optional<std::string> long_name;  // "g<number>_<word>" of a name without a number
     std::string repair;
     std::string animation;
     std::optional<std::string> collection;  // none: the default picture
@@ -125,6 +126,13 @@ struct HouseLine {
     std::string line;
 };
 
+// The two counts of a stage of the stage-parameter table.
+struct StageCounts {
+    int house = 0;
+    int stage = 0;
+    std::array<int, 2> counts{};
+};
+
 struct SpotOffset {
     int dx = 0;
     int dy = 0;
@@ -170,6 +178,13 @@ struct AnimDimEntry {
     bool provisional = false;
 };
 
+// The older four-measure table: the machines it has rows for, and the machine whose row
+// answers every other name.
+struct OlderAnimDims {
+    std::vector<std::string> transports;
+    std::string fallback;
+};
+
 struct ContentTables {
     std::vector<House> houses;
     std::vector<EventTransport> event_transports;
@@ -186,11 +201,15 @@ struct ContentTables {
     std::vector<HouseLine> narration_all_stages;
     std::vector<HouseLine> house_finished;
     std::vector<HouseLine> house_name;
+    std::vector<int> stage_params_houses;  // houses the stage-parameter table answers
+    std::vector<StageCounts> stage_counts;
     std::vector<RepairOffsets> repair_offsets;
     std::vector<AnimDimEntry> anim_dims;
+    OlderAnimDims older_anim_dims;
 
     const House* house(int id) const;
     const TransportRow* transport(std::string_view name) const;
+    const TransportRow* transport_by_long_name(std::string_view long_name) const;
     bool is_numbered_alias(std::string_view name) const;
     const PuzzleLayout* layout(std::string_view transport) const;
     const Scene* scene(int house, int stage) const;

@@ -1,6 +1,7 @@
 #include "game/content/content_validator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace wy::game {
@@ -24,6 +25,25 @@ std::string layer_key(const Scene& scene, std::size_t layer) {
     return scene_key(scene) + " row " + std::to_string(layer);
 }
 
+// "g" followed by a number and an underscore, the form of the longer machine names.
+bool has_number_prefix(std::string_view name) {
+    if (!name.starts_with('g')) return false;
+    std::size_t digits = 1;
+    while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits]))) {
+        ++digits;
+    }
+    return digits > 1 && digits < name.size() && name[digits] == '_';
+}
+
+// A longer machine name: the number prefix and a lower-case word.
+bool is_long_name(std::string_view name) {
+    if (!has_number_prefix(name)) return false;
+    const std::string_view word = name.substr(name.find('_') + 1);
+    return !word.empty() && std::ranges::all_of(word, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
 std::string stage_key(int house, int stage) {
     return "house " + std::to_string(house) + " stage " + std::to_string(stage);
 }
@@ -35,14 +55,17 @@ public:
     std::vector<ContentProblem> run() {
         check_stages();
         check_transports();
+        check_long_names();
         check_packs();
         check_puzzles();
         check_scenes();
         check_scene_sprite_rules();
         check_build_sounds();
         check_voices();
+        check_stage_params();
         check_repair_offsets();
         check_anim_dims();
+        check_older_anim_dims();
         return std::move(problems_);
     }
 
@@ -115,6 +138,29 @@ private:
         }
         for (const std::string& alias : t_.numbered_aliases) {
             if (t_.transport(alias)) problem("transports.json", alias, "alias is a transport");
+        }
+    }
+
+    // Every name without a number has a longer name of its own; names with one keep theirs.
+    void check_long_names() {
+        std::set<std::string> long_names;
+        for (const TransportRow& row : t_.transports) {
+            const auto fault = [&](const std::string& message) {
+                problem("transports.json", row.name, message);
+            };
+            if (has_number_prefix(row.name)) {
+                if (row.long_name) fault("a numbered name has a long name");
+                continue;
+            }
+            if (!row.long_name) {
+                fault("no long name");
+                continue;
+            }
+            if (!is_long_name(*row.long_name)) fault("long name is not g<number>_<word>");
+            if (!long_names.insert(*row.long_name).second) fault("long name used twice");
+            if (t_.transport(*row.long_name)) {
+                fault("long name is another machine's name");
+            }
         }
     }
 
@@ -342,6 +388,30 @@ private:
         }
     }
 
+    void check_stage_params() {
+        for (int house : t_.stage_params_houses) {
+            if (stage_count(house) == 0) {
+                problem("voices.json", "house " + std::to_string(house),
+                        "stage parameters of a house without stages");
+            }
+        }
+        std::set<std::pair<int, int>> seen;
+        for (const StageCounts& row : t_.stage_counts) {
+            const auto fault = [&](const std::string& message) {
+                problem("voices.json", stage_key(row.house, row.stage), message);
+            };
+            if (std::ranges::find(t_.stage_params_houses, row.house) ==
+                    t_.stage_params_houses.end() ||
+                row.stage < 0 || row.stage >= stage_count(row.house)) {
+                fault("counts of a stage the table does not cover");
+            }
+            if (!seen.insert({row.house, row.stage}).second) fault("counts listed twice");
+            if (row.counts[0] < 3 || row.counts[0] > 9 || row.counts[1] < 1 || row.counts[1] > 8) {
+                fault("counts outside 3-9 and 1-8");
+            }
+        }
+    }
+
     void check_repair_offsets() {
         std::set<std::string> keys;
         for (const RepairOffsets& row : t_.repair_offsets) {
@@ -401,6 +471,23 @@ private:
                 d.bb_bot >= measure_half) {
                 fault("box does not fit the measuring surface");
             }
+        }
+    }
+
+    void check_older_anim_dims() {
+        const OlderAnimDims& older = t_.older_anim_dims;
+        std::set<std::string> names;
+        for (const std::string& name : older.transports) {
+            const TransportRow* row = t_.transport(name);
+            if (!row) {
+                problem("anim_dims.json", name, "older row of no transport");
+            } else if (!t_.anim_dim(row->animation)) {
+                problem("anim_dims.json", name, "older row without a fixed row");
+            }
+            if (!names.insert(name).second) problem("anim_dims.json", name, "listed twice");
+        }
+        if (!names.contains(older.fallback)) {
+            problem("anim_dims.json", older.fallback, "fallback has no older row");
         }
     }
 

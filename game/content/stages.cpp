@@ -38,4 +38,21 @@ std::map<std::string, std::string> get_stage_from_tran_name(std::string_view tra
     return stages;
 }
 
+std::optional<std::string> get_stage_tran_name_new(int house, int stage) {
+    std::optional<std::string> name = get_stage_tran_name(house, stage);
+    if (!name) return name;
+    const TransportRow* row = content_tables().transport(*name);
+    return row && row->long_name ? row->long_name : name;
+}
+
+std::map<std::string, std::string> get_stage_from_tran_name_new(std::string_view transport) {
+    const ContentTables& t = content_tables();
+    if (const TransportRow* row = t.transport_by_long_name(transport)) {
+        return get_stage_from_tran_name(row->name);
+    }
+    const TransportRow* row = t.transport(transport);
+    if (row && row->long_name) return {};
+    return get_stage_from_tran_name(transport);
+}
+
 }  // namespace wy::game

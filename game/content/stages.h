@@ -19,4 +19,13 @@ std::string get_stage_tran_name_event(int house, int stage);
 // A fresh map on every call; empty for a name that is not a transport.
 std::map<std::string, std::string> get_stage_from_tran_name(std::string_view transport);
 
+// The same catalogue under the longer machine names: every name without a number
+// ("logger", "truck1") becomes its "g<number>_<word>" name ("g1_logger", "g11_green_truck");
+// names that carry one stay as they are.
+std::optional<std::string> get_stage_tran_name_new(int house, int stage);
+
+// The reverse lookup under the longer names, with the same entries and the same three uses
+// left out; empty for a short name that has a longer one.
+std::map<std::string, std::string> get_stage_from_tran_name_new(std::string_view transport);
+
 }  // namespace wy::game

@@ -49,11 +49,13 @@ int get_next_house_with_least_progress() {
     for (int p = lowest; p < count; ++p) {
         if (offerable(p) && unfinished(house_at(p))) return p;
     }
-    int current = std::max(house_position(global.cur_house), 0);
-    int span = count - lowest;
-    for (int step = 1; step <= span; ++step) {
-        int p = lowest + (current - lowest + step) % span;
-        if (p >= lowest && offerable(p)) return p;
+    // The walk starts after the current house's position, or at position 0 when the current
+    // house is not on the map; past the last position it wraps to the lowest one.
+    int current = house_position(global.cur_house);
+    int p = current < 0 ? 0 : current + 1;
+    for (int visited = 0; visited <= count; ++visited, ++p) {
+        if (p >= count) p = lowest;
+        if (offerable(p)) return p;
     }
     return lowest;
 }

@@ -5,8 +5,9 @@ namespace wy::game {
 
 // The order position of the house to suggest next: the first included house (in map order,
 // past the tutorial position while the tutorial is on) not yet started, else the first not
-// finished, else the next included position after the current house's, wrapping. Houses
-// without stages are never offered; the walk goes round the order at most once.
+// finished, else the next included position after the current house's (from position 0 when
+// the current house is not on the map), wrapping. Houses without stages are never offered; the
+// walk goes round the order at most once.
 int get_next_house_with_least_progress();
 
 // The house whose finished picture to show: the house itself when it stands at one of the

@@ -1,9 +1,11 @@
 #include "game/core/start_room.h"
 
 #include <cctype>
+#include <climits>
 #include <string>
 
 #include "engine/files/fs.h"
+#include "engine/files/stored_number.h"
 #include "engine/net/http_reply.h"
 #include "game/content/packs.h"
 #include "game/core/game.h"
@@ -47,7 +49,7 @@ ObjectIndex language_manager() { return ObjectRegistry::find("obj_loc_man"); }
 // [game] last_house when it is a whole number naming a known house, else -1.
 int stored_last_house() {
     double stored = settings_open().read_real("game", "last_house", -1);
-    int house = static_cast<int>(stored);
+    int house = files::stored_int(stored, -1, INT_MAX, -1);
     if (stored != house || !get_name_house(house)) return -1;
     return house;
 }
@@ -137,13 +139,14 @@ void obj_start::check_voice_packs() {
             }
         }
     }
+    // No language chosen yet: there is no voice pack to check, the language screen comes next.
     const std::string code = global.current_mod;
-    if (code == "en" || global.ios ||
+    if (code == "en" || code == no_language || global.ios ||
         !contains(assets_packs_state(voice_sound_folder(code)), pack_state_not_ready)) {
         return;
     }
     global.after_update = 1;
-    if (!rt().network().reachable()) {
+    if (!assets_packs_reachable()) {
         global.current_mod = std::string(no_language);
     } else if (ObjectIndex manager = language_manager(); manager >= 0) {
         rt().instance_create_object(manager, 0, 0);

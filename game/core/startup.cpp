@@ -1,13 +1,13 @@
 #include "game/core/startup.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
-#include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/files/fs.h"
 #include "engine/files/protected_map.h"
+#include "engine/files/stored_number.h"
 #include "game/core/game.h"
 #include "game/core/house_lists.h"
 #include "game/core/packs/asset_packs.h"
@@ -16,6 +16,7 @@
 #include "game/core/state/language_codes.h"
 #include "game/core/state/progress_store.h"
 #include "game/core/state/save_path.h"
+#include "game/core/state/saved_maps.h"
 #include "game/core/state/settings_file.h"
 #include "game/core/util/dlog.h"
 #include "game/core/util/numbers.h"
@@ -31,9 +32,7 @@ constexpr int progress_pause_min_ms = 150, progress_pause_max_ms = 350;
 constexpr int old_shared_stages =
     18;  // house 0's stages, which older versions counted with house 1's
 
-int whole(double value) {
-    return static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
-}
+int whole(double value) { return files::stored_int(value); }
 
 // The rate-us triggers: the map of rateUs.map and the global of each key.
 struct RateUsKey {
@@ -51,7 +50,7 @@ constexpr std::array<RateUsKey, 7> rateus_keys = {{
 }};
 
 void load_rateus_map() {
-    auto stored = files::load_protected_map(save_path(rateus_file));
+    auto stored = load_saved_map(rateus_file);
     if (stored) {
         global.rateus_map = std::move(*stored);
     } else {
@@ -68,7 +67,7 @@ void load_rateus_map() {
     if (global.rateus_on_parental_enter_cnt > 2) {
         global.rateus_on_parental_enter_off = 1;
         global.rateus_map["rateus_on_parental_enter_off"] = 1;
-        files::save_protected_map(save_path(rateus_file), global.rateus_map);
+        save_saved_map(rateus_file, global.rateus_map);
     }
 }
 
@@ -105,7 +104,8 @@ void read_settings() {
 }
 
 // player.map, loaded again after short pauses while it is unreadable. A file that stays
-// unreadable is kept aside as player.map.corrupt before anything can save over it.
+// unreadable is kept aside (player.map.corrupt, .corrupt.1, ...) before anything can save over
+// it; when that fails, player.map is not written during this run.
 nlohmann::json load_progress_map() {
     std::string path = save_path(progress_file);
     if (!files::file_exists(path)) return nlohmann::json::object();
@@ -116,7 +116,7 @@ nlohmann::json load_progress_map() {
         map = files::load_protected_map(path);
     }
     if (map) return std::move(*map);
-    files::file_copy(path, path + ".corrupt");
+    keep_damaged_map_aside(progress_file);
     dlog("Player progress corrupted!");
     return nlohmann::json::object();
 }
@@ -166,30 +166,36 @@ void complete_progress_map() {
     for (const Flag& f : flags) global.*f.global = whole(f_real(with_default(f.key, f.text)));
 }
 
-// Older versions kept progress in [game] of settings.ini; true when anything was moved.
-bool migrate_old_progress(files::IniFile& ini) {
-    bool moved = false;
+// Older versions kept progress in [game] of settings.ini. The moved progress is saved to
+// player.map first and the old keys are removed only once that worked, so a failed write
+// loses nothing; a stage count already stored in player.map is never lowered.
+void migrate_old_progress(files::IniFile& ini) {
+    std::map<int, double> moved;  // house -> stages
+    std::vector<std::string> old_keys;
     double level = ini.read_real("game", "level", -1);
     if (level > 0) {
         if (level <= old_shared_stages) {
-            global.progress["0"] = level;
+            moved[0] = level;
         } else {
-            global.progress["0"] = old_shared_stages;
-            global.progress["1"] = level - old_shared_stages;
+            moved[0] = old_shared_stages;
+            moved[1] = level - old_shared_stages;
         }
-        ini.key_delete("game", "level");
-        moved = true;
+        old_keys.push_back("level");
     }
     for (int house = 0; house < 4; ++house) {
         std::string key = "level" + std::to_string(house);
         double stages = ini.read_real("game", key, -1);
         if (stages <= 0) continue;
-        ini.key_delete("game", key);
-        global.progress[std::to_string(house)] = stages;
-        moved = true;
+        moved[house] = stages;
+        old_keys.push_back(key);
     }
-    if (moved) ini.save();
-    return moved;
+    if (old_keys.empty()) return;
+    for (const auto& [house, stages] : moved) {
+        if (get_progress(house) < stages) global.progress[std::to_string(house)] = stages;
+    }
+    if (!save_progress()) return;  // the old keys stay for the next start
+    for (const std::string& key : old_keys) ini.key_delete("game", key);
+    ini.save();
 }
 
 void read_ab_test_group(const files::IniFile& ini) {
@@ -214,6 +220,10 @@ void choose_first_house() {
 
 void startupSet() {
     dlog("startupSet");
+    // Temporary files of saves that a kill interrupted are never read again.
+    if (const std::string& dir = rt().options().save_dir; !dir.empty()) {
+        files::remove_stale_temp_files(dir);
+    }
     s_test();
     global.ios = rt().device().platform() == "ios";
     hd_sprites();
@@ -221,6 +231,7 @@ void startupSet() {
     // idle minutes.
     rt().device().set_power_saving(false);
     global.obj_qib = object_of<obj_QIB_andr>();
+    set_package_references();
 
     load_rateus_map();
     read_settings();
@@ -238,9 +249,8 @@ void startupSet() {
     global.progress = load_progress_map();
     complete_progress_map();
     files::IniFile ini = settings_open();
-    bool migrated = migrate_old_progress(ini);
+    migrate_old_progress(ini);
     read_ab_test_group(ini);
-    if (migrated) save_progress();
     choose_first_house();
 
     global.hd_mode = rt().device().build_config() == "HD";

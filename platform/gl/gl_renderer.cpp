@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/render/view_transform.h"
 
@@ -37,6 +38,12 @@ GLenum gl_factor(BlendFactor f) {
             return GL_SRC_ALPHA_SATURATE;
     }
     return GL_ONE;
+}
+
+// An offset into the bound buffer in the form glVertexAttribPointer takes it. Made from the
+// integer once, never by arithmetic on a null pointer, which is undefined.
+const void* buffer_offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 
 }  // namespace
@@ -180,7 +187,7 @@ void GlRenderer::present(int framebuffer_w, int framebuffer_h) {
                                 {-1, -1, 0, 1, 255, 255, 255, 255}};
     glBindBuffer(GL_ARRAY_BUFFER, batch_buffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
-    set_attributes(nullptr);
+    set_attributes();
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     bind_target();
 }
@@ -427,18 +434,17 @@ void GlRenderer::apply_state(ShaderProgram& shader_program, GLuint texture) {
     glColorMask(colour_write_[0], colour_write_[1], colour_write_[2], colour_write_[3]);
 }
 
-void GlRenderer::set_attributes(const void* base) {
-    const auto* b = static_cast<const std::uint8_t*>(base);
+void GlRenderer::set_attributes() {
     GLsizei stride = sizeof(BatchVertex);
     glEnableVertexAttribArray(attribute_position);
     glEnableVertexAttribArray(attribute_texcoord);
     glEnableVertexAttribArray(attribute_colour);
     glVertexAttribPointer(attribute_position, 2, GL_FLOAT, GL_FALSE, stride,
-                          b + offsetof(BatchVertex, x));
+                          buffer_offset(offsetof(BatchVertex, x)));
     glVertexAttribPointer(attribute_texcoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          b + offsetof(BatchVertex, u));
+                          buffer_offset(offsetof(BatchVertex, u)));
     glVertexAttribPointer(attribute_colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          b + offsetof(BatchVertex, r));
+                          buffer_offset(offsetof(BatchVertex, r)));
 }
 
 void GlRenderer::flush() {
@@ -447,7 +453,7 @@ void GlRenderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, batch_buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(BatchVertex)),
                  batch_.data(), GL_STREAM_DRAW);
-    set_attributes(nullptr);
+    set_attributes();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
 }

@@ -199,7 +199,8 @@ private:
     void bind_target();
     void apply_state(ShaderProgram& program, GLuint texture);
     ShaderProgram& current_program();
-    void set_attributes(const void* base);
+    // Points the vertex attributes at the bound array buffer's BatchVertex layout.
+    void set_attributes();
     void set_state(const std::function<void()>& change);
     std::array<float, 16> transform() const;
     void show_application_surface();

@@ -81,7 +81,7 @@ void GlRenderer::vertex_buffer_submit(VertexBufferId vb, SpriteId texture, int f
     auto part = sprite_part(texture, frame);
     apply_state(current_program(), part ? part->texture : white_.id());
     glBindBuffer(GL_ARRAY_BUFFER, it->second.buffer);
-    set_attributes(nullptr);
+    set_attributes();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, it->second.count);
 }
 

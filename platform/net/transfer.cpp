@@ -52,7 +52,8 @@ std::int64_t announced_size(CURL* easy) {
     return length > 0 ? static_cast<std::int64_t>(length) : 0;
 }
 
-void set_options(CURL* easy, const TransferRequest& request, Sink& sink, char* error_buffer) {
+void set_options(CURL* easy, const TransferRequest& request, Sink& sink, char* error_buffer,
+                 curl_slist* headers) {
     const TransferLimits& limits = request.limits;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -70,12 +71,42 @@ void set_options(CURL* easy, const TransferRequest& request, Sink& sink, char* e
                          static_cast<curl_off_t>(limits.max_bytes));
     }
     curl_easy_setopt(easy, CURLOPT_NOBODY, request.size_only ? 1L : 0L);
+    if (request.post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.post_body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.post_body.data());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_body);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
 }
 
-// Drives the transfer on a multi handle so that stalls and cancels are seen within a few
-// milliseconds. Returns curl's result, or sets result.error when the loop itself ended it.
+// Watches the body's rate window by window; a window that brought too few bytes fails.
+class RateWatch {
+public:
+    RateWatch(const TransferLimits& limits, Clock::time_point start)
+        : window_(limits.rate_window_ms),
+          needed_(limits.min_rate_bytes_per_s * limits.rate_window_ms / 1000),
+          window_start_(start) {}
+
+    // False once a whole window has passed with fewer bytes than the rate asks.
+    bool fast_enough(std::int64_t bytes, Clock::time_point now) {
+        if (window_.count() <= 0 || needed_ <= 0 || now - window_start_ < window_) return true;
+        if (bytes - bytes_at_start_ < needed_) return false;
+        window_start_ = now;
+        bytes_at_start_ = bytes;
+        return true;
+    }
+
+private:
+    std::chrono::milliseconds window_;
+    std::int64_t needed_;  // bytes a window must bring
+    Clock::time_point window_start_;
+    std::int64_t bytes_at_start_ = 0;
+};
+
+// Drives the transfer on a multi handle so that stalls, slow bodies and cancels are seen within
+// a few milliseconds. Returns curl's result, or sets result.error when the loop itself ended it.
 CURLcode drive(CURL* easy, const TransferLimits& limits, const Sink& sink,
                const TransferProgress& progress, TransferResult& result) {
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
@@ -84,6 +115,7 @@ CURLcode drive(CURL* easy, const TransferLimits& limits, const Sink& sink,
     CURLcode code = CURLE_OK;
     std::int64_t last_bytes = 0;
     auto last_change = Clock::now();
+    RateWatch rate(limits, last_change);
     while (true) {
         int running = 0;
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
@@ -109,6 +141,10 @@ CURLcode drive(CURL* easy, const TransferLimits& limits, const Sink& sink,
         if (limits.stall_timeout_ms > 0 &&
             now - last_change >= std::chrono::milliseconds(limits.stall_timeout_ms)) {
             result.error = transfer_stalled;
+            break;
+        }
+        if (!rate.fast_enough(sink.written, now)) {
+            result.error = transfer_too_slow;
             break;
         }
         curl_multi_poll(multi.get(), nullptr, 0, poll_interval_ms, nullptr);
@@ -153,7 +189,13 @@ TransferResult run_transfer(const TransferRequest& request, const TransferProgre
     }
 
     char error_buffer[CURL_ERROR_SIZE] = "";
-    set_options(easy.get(), request, sink, error_buffer);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr,
+                                                                        curl_slist_free_all);
+    if (request.post) {
+        std::string type = "Content-Type: " + request.content_type;
+        headers.reset(curl_slist_append(nullptr, type.c_str()));
+    }
+    set_options(easy.get(), request, sink, error_buffer, headers.get());
     CURLcode code = drive(easy.get(), request.limits, sink, progress, result);
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.http_status);
     result.total = announced_size(easy.get());

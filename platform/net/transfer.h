@@ -12,18 +12,28 @@ struct TransferLimits {
     long total_timeout_ms = 0;       // 0: no limit
     long stall_timeout_ms = 30'000;  // no new byte for this long ends the transfer; 0: no limit
     std::int64_t max_bytes = 0;      // a larger body ends the transfer; 0: no limit
+    // Fewer body bytes than min_rate_bytes_per_s in one of the back-to-back windows of
+    // rate_window_ms, counted from the start, end the transfer: a server that trickles a byte
+    // now and then resets the stall timer forever, but not this. A body of n bytes thus gets at
+    // most about n / rate + one window. 0 in either: no limit.
+    std::int64_t min_rate_bytes_per_s = 0;
+    long rate_window_ms = 0;
 };
 
 struct TransferRequest {
     std::string url;
     std::string dest_path;   // empty: the body is kept in memory
     bool size_only = false;  // asks for the size and fetches no body
+    bool post = false;       // sends post_body with the content type instead of a GET
+    std::string post_body;
+    std::string content_type;
     TransferLimits limits;
 };
 
 // Reasons a transfer ended early, as they appear in TransferResult::error.
 inline constexpr const char* transfer_cancelled = "cancelled";
 inline constexpr const char* transfer_stalled = "stalled";
+inline constexpr const char* transfer_too_slow = "too slow";
 inline constexpr const char* transfer_too_large = "too large";
 inline constexpr const char* transfer_bad_url = "unsupported address";
 

@@ -25,9 +25,12 @@ namespace wy::packs {
 struct PackServiceConfig {
     std::string source;    // base address of the packs (see PackSource)
     std::string save_dir;  // packs land here, each in the folder named after it
-    // A stall ends the download on the service's side too, so a request made after the game
-    // gave up on a silent server does not wait behind it for long.
-    net::TransferLimits transfer{.stall_timeout_ms = 15'000, .max_bytes = 1LL << 30};
+    // A silent server (stall) or one that trickles (below 2 KiB/s over 30 s) ends the download
+    // with an error, so the requests queued behind it do not wait for long.
+    net::TransferLimits transfer{.stall_timeout_ms = 15'000,
+                                 .max_bytes = 1LL << 30,
+                                 .min_rate_bytes_per_s = 2048,
+                                 .rate_window_ms = 30'000};
     UnpackLimits unpack;
 };
 

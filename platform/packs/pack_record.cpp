@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/fs.h"
+#include "engine/files/json_parse.h"
+#include "engine/files/keep_aside.h"
 #include "engine/packs/pack_names.h"
 
 namespace wy::packs {
@@ -26,12 +28,19 @@ std::string new_id() {
 PackRecord::PackRecord(std::string save_dir)
     : save_dir_(std::move(save_dir)),
       path_((std::filesystem::path(save_dir_) / "asset_packs.json").string()) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) return;
     auto text = files::read_file(path_);
-    if (!text) return;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object() || !j.contains("id") || !j["id"].is_string()) return;
-    id_ = j["id"].get<std::string>();
-    for (const auto& name : j.value("packs", nlohmann::json::array())) {
+    std::optional<nlohmann::json> j = text ? files::parse_json(*text) : std::nullopt;
+    if (!j || !j->is_object() || !j->contains("id") || !(*j)["id"].is_string()) {
+        // Damaged: kept aside before a new record replaces it, or never replaced.
+        writable_ = files::keep_aside(path_);
+        return;
+    }
+    id_ = (*j)["id"].get<std::string>();
+    auto packs = j->find("packs");
+    if (packs == j->end() || !packs->is_array()) return;
+    for (const auto& name : *packs) {
         if (name.is_string() && is_valid_pack_name(name.get<std::string>())) {
             packs_.push_back(name.get<std::string>());
         }
@@ -56,6 +65,7 @@ bool PackRecord::refresh() {
 }
 
 bool PackRecord::save() {
+    if (!writable_) return false;
     std::string id = id_.empty() ? new_id() : id_;
     nlohmann::json j = {{"id", id}, {"packs", packs_}};
     if (!files::write_file_atomic(path_, j.dump(2) + "\n")) return false;

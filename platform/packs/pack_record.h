@@ -10,7 +10,8 @@ namespace wy::packs {
 
 class PackRecord {
 public:
-    // Reads the record when there is one; a damaged file counts as none.
+    // Reads the record when there is one. A damaged file counts as none and is kept aside
+    // (keep_aside); when that fails the record is never saved over it.
     explicit PackRecord(std::string save_dir);
 
     // Empty while there is no record on the device.
@@ -31,6 +32,7 @@ private:
     std::string path_;
     std::string id_;
     std::vector<std::string> packs_;
+    bool writable_ = true;
 };
 
 }  // namespace wy::packs

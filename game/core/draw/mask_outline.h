@@ -21,4 +21,10 @@ struct PolyOutline {
 // point is kept only when it lies farther than `cut` from the point kept before it.
 PolyOutline object_poly_in(const Instance& inst, const SpriteMask& mask, int g, double cut);
 
+// The older outline, which nothing calls: the same border points creep toward the instance's
+// own position in passes of 0, 5 ... 95 %, and a point moves only while the straight lines
+// from its new place to both neighbours (as they lie now) stay clear of the mask; otherwise it
+// is caught. No thinning: all 4g - 4 points come back.
+PolyOutline object_poly(const Instance& inst, const SpriteMask& mask, int g);
+
 }  // namespace wy::game

@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include "engine/files/protected_map.h"
 #include "engine/packs/asset_pack_service.h"
 #include "engine/packs/pack_names.h"
 #include "engine/runtime/runtime.h"
 #include "game/content/packs.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/language_codes.h"
-#include "game/core/state/save_path.h"
+#include "game/core/state/saved_maps.h"
 #include "game/core/util/numbers.h"
 
 namespace wy::game {
@@ -39,7 +38,7 @@ void mark_everything_present() {
 }  // namespace
 
 int assets_packs_init() {
-    std::optional<nlohmann::json> stored = files::load_protected_map(save_path(loaded_pack_file));
+    std::optional<nlohmann::json> stored = load_saved_map(loaded_pack_file);
     if (!stored || !stored->is_object()) {
         global.loaded_pack = nlohmann::json::object();
         if (global.ios) {
@@ -85,6 +84,11 @@ std::string assets_packs_state(const std::string& name) {
     return packs ? packs->state(name) : std::string(pack_state_not_ready);
 }
 
+bool assets_packs_reachable() {
+    AssetPackService* packs = rt().packs();
+    return packs && packs->reachable();
+}
+
 bool state_is_ready(std::string_view state) {
     return state.find(pack_state_ready) != std::string_view::npos &&
            state.find(pack_state_not_ready) == std::string_view::npos;
@@ -98,9 +102,7 @@ bool pack_present(const std::string& name) {
 
 void set_pack_present(const std::string& name) { global.loaded_pack[name] = 1; }
 
-bool save_loaded_pack() {
-    return files::save_protected_map(save_path(loaded_pack_file), global.loaded_pack);
-}
+bool save_loaded_pack() { return save_saved_map(loaded_pack_file, global.loaded_pack); }
 
 std::vector<int> pack_houses(std::string_view request) {
     std::vector<int> houses;

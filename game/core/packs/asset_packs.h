@@ -12,9 +12,9 @@ namespace wy::game {
 
 inline constexpr const char* loaded_pack_file = "loaded_pack.map";
 
-// Loads loaded_pack.map into global.loaded_pack; without a readable file, makes and saves a
-// fresh map ("voice_en" 1, every other pack 0; all 1 on iOS) and answers 0, else 1. Marks the
-// houses of present packs as included.
+// Loads loaded_pack.map into global.loaded_pack; without a readable file (a damaged one is kept
+// aside first, load_saved_map), makes and saves a fresh map ("voice_en" 1, every other pack 0;
+// all 1 on iOS) and answers 0, else 1. Marks the houses of present packs as included.
 int assets_packs_init();
 
 // The folder of a pack id's files in the save folder ("house/pack_forge", "hospital",
@@ -30,6 +30,9 @@ void assets_pack_cheak_ready();
 std::string assets_packs_state(const std::string& name);
 // A present pack's state contains "ready" and not "not_ready".
 bool state_is_ready(std::string_view state);
+// Whether the pack service can reach its source: the one answer to "online?" for downloads.
+// False without a service.
+bool assets_packs_reachable();
 
 bool pack_present(const std::string& name);
 // Records the pack as present, in memory.

@@ -9,5 +9,7 @@ constexpr int click_priority = 2;
 int snd(int sound, bool loop = false, int priority = effect_priority);
 // The button click "fx_button".
 void playClick();
+// An action sound of an older layout; it plays nothing.
+inline void playAction() {}
 
 }  // namespace wy::game

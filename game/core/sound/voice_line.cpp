@@ -15,20 +15,18 @@ namespace {
 constexpr int fade_out_event = 0;
 constexpr int loop_stop_alarm = 0;
 
+}  // namespace
+
 std::string builtin_file(const std::string& path) {
     const std::string& dir = rt().options().asset_dir;
     return dir.empty() ? path : dir + "/" + path;
 }
 
-// The folder of the language's lines; empty while its voice pack is not downloaded, so that
-// no file is looked for outside the save folder.
 std::string language_folder(const std::string& code) {
     if (code == "en") return builtin_file("voice_en/en");
     std::string pack = assets_packs_get_path("voice_" + code);
     return pack.empty() ? "" : save_path(pack + "/" + code);
 }
-
-}  // namespace
 
 std::string voice_file(const std::string& name) {
     std::string folder = language_folder(global.current_mod);
@@ -42,6 +40,12 @@ std::string voice_file(const std::string& name) {
 
 InstanceId sndPlay(const std::string& name, bool loop, int pla_cnt, int cb_obj, int cb_num,
                    int end_pause, bool exclusive) {
+    return sndPlay_file(name, voice_file(name), loop, pla_cnt, cb_obj, cb_num, end_pause,
+                        exclusive);
+}
+
+InstanceId sndPlay_file(const std::string& name, const std::string& file, bool loop, int pla_cnt,
+                        int cb_obj, int cb_num, int end_pause, bool exclusive) {
     if (exclusive) {
         for (obj_sound* line : rt().all<obj_sound>()) rt().event_user(line, fade_out_event);
     }
@@ -52,7 +56,6 @@ InstanceId sndPlay(const std::string& name, bool loop, int pla_cnt, int cb_obj, 
     line->cbNum = cb_num;
     line->plaCnt = pla_cnt;
     line->pause = end_pause;
-    std::string file = voice_file(name);
     if (global.sound && !file.empty()) {
         line->stream = audio_create_stream(file);
         if (line->stream != -1) line->sound = audio_play_sound(line->stream, voice_priority, loop);

@@ -44,6 +44,12 @@ private:
     bool frozen_with_room_ = false;
 };
 
+// A path among the game's own files (in the asset folder).
+std::string builtin_file(const std::string& path);
+// The folder of the language's lines; empty while its voice pack is not downloaded, so that
+// no file is looked for outside the save folder.
+std::string language_folder(const std::string& code);
+
 // The file of a voice line in the current language, falling back to the game's own "sound/"
 // folder; empty when neither exists.
 std::string voice_file(const std::string& name);
@@ -52,5 +58,9 @@ std::string voice_file(const std::string& name);
 // object exists and performs user event cb_num on cb_obj after the line (both must be given).
 InstanceId sndPlay(const std::string& name, bool loop = false, int pla_cnt = 0, int cb_obj = noone,
                    int cb_num = -1, int end_pause = 0, bool exclusive = false);
+// The same with the file given (empty: none, so the line ends at its first step).
+InstanceId sndPlay_file(const std::string& name, const std::string& file, bool loop = false,
+                        int pla_cnt = 0, int cb_obj = noone, int cb_num = -1, int end_pause = 0,
+                        bool exclusive = false);
 
 }  // namespace wy::game

@@ -12,6 +12,7 @@
 
 #include "engine/core/value.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/object_registry.h"
 
 namespace wy::game {
 
@@ -193,6 +194,10 @@ struct GlobalState {
     // --- Asset packs ---
     nlohmann::json loaded_pack = nlohmann::json::object();  // saved as loaded_pack.map
 
+    // --- Save files ---
+    // Maps found damaged that could not be kept aside: never written over during this run.
+    std::vector<std::string> held_files;
+
     // --- Run-time sprites by global name ("spr_g2_foam") ---
     std::map<std::string, SpriteId> sprites;
     // The sprite held under the name, -1 when none was ever stored (it may since be freed).
@@ -200,8 +205,28 @@ struct GlobalState {
         auto it = sprites.find(name);
         return it == sprites.end() ? -1 : it->second;
     }
+
+    // --- Outside links (settings) ---
+    // The game's own store page, opened by the rating button after the parental gate.
+    std::string store_page_url = "https://apps.example.com/workyard";
+
+    // --- Old game numbering ---
+    int house = 0;  // read by get_gameN; nothing sets it
 };
 
 extern GlobalState global;
+
+// Records the dialog package's live set in the package references (obj_qib ... obj_qib_metrica)
+// as object indices found by name; an object that is not registered stays -1.
+inline void set_package_references() {
+    global.obj_qib = ObjectRegistry::find("obj_QIB_andr");
+    global.obj_qib_dlg = ObjectRegistry::find("obj_qib_dlg_andr");
+    global.obj_qib_btn_dlg = ObjectRegistry::find("obj_qib_btn_dlg_andr");
+    global.obj_qib_btn_dlg_close = ObjectRegistry::find("obj_qib_btn_dlg_close_andr");
+    global.obj_qib_btn_back = ObjectRegistry::find("obj_qib_btn_back_andr");
+    global.obj_qib_btn_close = ObjectRegistry::find("obj_qib_btn_close_andr");
+    global.obj_qib_btn_continue = ObjectRegistry::find("obj_qib_btn_continue_andr");
+    global.obj_qib_metrica = ObjectRegistry::find("obj_analytics");
+}
 
 }  // namespace wy::game

@@ -1,12 +1,11 @@
 #include "game/core/state/progress_store.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "engine/files/protected_map.h"
+#include "engine/files/stored_number.h"
 #include "game/core/state/global_state.h"
-#include "game/core/state/save_path.h"
+#include "game/core/state/saved_maps.h"
 
 namespace wy::game {
 namespace {
@@ -14,8 +13,7 @@ namespace {
 int stored_count(const std::string& key, int house) {
     auto it = global.progress.find(key);
     if (it == global.progress.end() || !it->is_number()) return 0;
-    double value = std::floor(it->get<double>());
-    return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(get_level_nums(house))));
+    return files::stored_int(std::floor(it->get<double>()), 0, get_level_nums(house));
 }
 
 }  // namespace
@@ -45,8 +43,6 @@ void set_progress_ext(int house, int position) {
     save_progress();
 }
 
-bool save_progress() {
-    return files::save_protected_map(save_path(progress_file), global.progress);
-}
+bool save_progress() { return save_saved_map(progress_file, global.progress); }
 
 }  // namespace wy::game

@@ -22,8 +22,8 @@ void set_progress(int house, int stages);
 // Store the replay position; saves.
 void set_progress_ext(int house, int position);
 
-// Writes global.progress to player.map; false when the write failed (the map stays in memory
-// and the next save writes it again).
+// Writes global.progress to player.map; false when the write failed or the damaged file could
+// not be kept aside (the map stays in memory and the next save writes it again).
 bool save_progress();
 
 }  // namespace wy::game

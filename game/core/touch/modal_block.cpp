@@ -1,10 +1,34 @@
 #include "game/core/touch/modal_block.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "engine/runtime/runtime.h"
 
 namespace wy::game {
+namespace {
+
+// The room-change transitions lie above every room; they are not what the layer covers.
+bool is_transition(const Instance& i) {
+    const std::string& name = i.object_name();
+    return name == "obj_scTrans_f" || name == "obj_scTrans_s";
+}
+
+// The smallest depth among visible instances other than a running transition.
+double topmost_visible_depth() {
+    double d = std::numeric_limits<double>::infinity();
+    for (const Instance* i : rt().all_instances()) {
+        if (i->alive() && i->visible && !is_transition(*i)) d = std::min(d, i->depth);
+    }
+    return d;
+}
+
+}  // namespace
+
+double top_layer_depth() {
+    return std::min(topmost_visible_depth(), obj_scr_block::deepest_top) - 4;
+}
 
 obj_scr_block* modal_block(Colour colour, double alpha, int cb_obj, int cb_event) {
     auto* layer = rt().instance_create<obj_scr_block>(0, 0);
@@ -16,7 +40,7 @@ obj_scr_block* modal_block(Colour colour, double alpha, int cb_obj, int cb_event
 }
 
 void obj_scr_block::create() {
-    depth = std::min(rt().min_visible_depth(), deepest_top) - 4;
+    depth = top_layer_depth();
     mtObj::create();
     const View& view = rt().view();
     x = view.x;

@@ -1,7 +1,8 @@
 #pragma once
 // The modal blocker: a dimmed layer over the whole view, 4 depth units above the topmost
-// visible instance, that swallows every touch aimed beneath it and fires its callback pair on
-// a press. Its owner puts its own objects above it and destroys it; it never goes by itself.
+// visible instance (a running room transition aside), that swallows every touch aimed beneath it
+// and fires its callback pair on a press. Its owner puts its own objects above it and destroys it;
+// it never goes by itself.
 #include "engine/core/colour.h"
 #include "game/core/touch/mt_obj.h"
 
@@ -20,6 +21,11 @@ public:
     void on_press() override;
     void draw() override;
 };
+
+// The depth for a new top layer (the modal blocker, the wait spinner, the download overlay): 4
+// units above the topmost visible instance other than a running room transition, and never
+// deeper than deepest_top.
+double top_layer_depth();
 
 // Creates the layer in the colour and opacity, with an optional callback pair.
 obj_scr_block* modal_block(Colour colour, double alpha, int cb_obj = noone, int cb_event = -1);

@@ -35,7 +35,8 @@ public:
     virtual void on_press_global() {}
 
     // Whether the room point lies inside: the bounding box of the mask's solid pixels, or the
-    // solid pixels themselves with mt_prec.
+    // solid pixels themselves with mt_prec. A skeleton-drawn instance without a mask picture
+    // is hit inside the box of its current pose.
     virtual bool contains(double px, double py) const;
     // Moves the finger position into the previous one and takes the new one.
     void follow(double fx, double fy);

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/core/touch/mt_obj.h"
+#include "game/core/touch/timing_aid.h"
 #include "game/core/util/dlog.h"
 
 namespace wy::game {
@@ -51,6 +52,7 @@ void obj_mtPool::begin_step() {
     for (bool up : mt_left_released) {
         if (up) alarm[idle_alarm] = idle_frames;
     }
+    timing_aid();
 }
 
 void obj_mtPool::alarm_event(int n) {

@@ -1,7 +1,5 @@
 #include "game/core/touch/obj_spinner.h"
 
-#include <algorithm>
-
 #include "engine/runtime/runtime.h"
 #include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
@@ -15,7 +13,7 @@ constexpr int lifetime_alarm = 0;
 }  // namespace
 
 void obj_spinner::create() {
-    depth = std::min(rt().min_visible_depth(), obj_scr_block::deepest_top) - 4;
+    depth = top_layer_depth();
     sprite_index = load_sprite("spr_wait_0", "menu/lang/spr_wait_0.png");
     cap = load_sprite("spr_wait_1", "menu/lang/spr_wait_1.png");
     alarm[lifetime_alarm] = lifetime_frames;

@@ -36,7 +36,10 @@ void send_event_texts(const std::string& name, const std::vector<std::string>& p
         analytics_write(name, nested);
         return;
     }
-    if (global.runCount == 1) analytics_write(name, nested);
+    // Tutorial events go out under the every-run name alone once the first tutorial run is over.
+    bool tutorial_over =
+        global.first_run_for_tutorial == 0 && !params.empty() && params.front() == "tutorial";
+    if (global.runCount == 1 && !tutorial_over) analytics_write(name, nested);
     std::string all_sessions = name;
     all_sessions.replace(mark, session_mark.size(), all_sessions_mark);
     analytics_write(all_sessions, nested);

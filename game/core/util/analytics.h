@@ -19,7 +19,8 @@ void analytics_write(const std::string& name, const nlohmann::json& params);
 // Sends an event whose parameters nest from left to right: ("tutorial", "fuel", "pump_tap")
 // gives {"fuel": "pump_tap"} under "tutorial"; a single parameter is a key with an empty text.
 // A name containing "_1session" goes out with that part replaced by "_all_sessions", and on
-// the first run under the name as passed too. Every call writes a debug line starting "$$".
+// the first run under the name as passed too, except events whose first parameter is
+// "tutorial" once the first tutorial run is over. Every call writes a debug line starting "$$".
 void send_event_texts(const std::string& name, const std::vector<std::string>& params);
 
 template <class... Params>

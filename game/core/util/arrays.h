@@ -52,4 +52,31 @@ int array_find(const std::vector<T>& values, const V& value) {
     return it == values.end() ? -1 : static_cast<int>(it - values.begin());
 }
 
+// The value at the fraction frac(t) of the way along the list, linear between neighbours;
+// closed, the span after the last element leads back to the first. An empty list gives 0.
+inline double array_lerp(const std::vector<double>& values, double t, bool closed) {
+    if (values.empty()) return 0;
+    double f = std::isfinite(t) ? t - std::floor(t) : 0;
+    std::size_t n = values.size();
+    double spans = static_cast<double>(closed ? n : n - 1);
+    double p = f * spans;
+    auto i = std::min(static_cast<std::size_t>(std::floor(p)), n - 1);
+    std::size_t next = i + 1 < n ? i + 1 : (closed ? 0 : i);
+    return values[i] + (values[next] - values[i]) * (p - static_cast<double>(i));
+}
+
+// The index of the element nearest to the value (the first on ties), or -1 for an empty list.
+inline int array_near(double value, const std::vector<double>& values) {
+    int best = -1;
+    double best_distance = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        double d = std::abs(values[i] - value);
+        if (best < 0 || d < best_distance) {
+            best = static_cast<int>(i);
+            best_distance = d;
+        }
+    }
+    return best;
+}
+
 }  // namespace wy::game

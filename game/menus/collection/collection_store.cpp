@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/files/protected_map.h"
+#include "engine/files/stored_number.h"
 #include "game/content/stages.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/progress_store.h"
-#include "game/core/state/save_path.h"
+#include "game/core/state/saved_maps.h"
 
 namespace wy::game {
 namespace {
@@ -58,6 +58,12 @@ double number_at(const nlohmann::json& map, const std::string& key) {
     return it != map.end() && it->is_number() ? it->get<double>() : 0;
 }
 
+// The stored serial as a count: never negative, and never more than the entries the map has,
+// since each serial number names one entry.
+int serial_at(const nlohmann::json& map) {
+    return files::stored_int(number_at(map, "serial"), 0, static_cast<int>(map.size()));
+}
+
 bool is_text(const nlohmann::json& value, std::string_view text) {
     return value.is_string() && value.get_ref<const std::string&>() == text;
 }
@@ -78,7 +84,7 @@ nlohmann::json new_store() {
             if (!store.contains(name) || number_at(store, name) != 0)
                 continue;  // not collectable, or opened
             store[name] = 1;
-            int serial = static_cast<int>(number_at(store, "serial")) + 1;
+            int serial = serial_at(store) + 1;
             store["serial"] = serial;
             store[std::to_string(serial)] = name;
         }
@@ -93,7 +99,7 @@ bool migrate_excavator(nlohmann::json& store) {
         std::string from = std::string(old_excavator) + suffix;
         if (store.contains(from)) store[std::string("excavator") + suffix] = store[from];
     }
-    int serial = static_cast<int>(number_at(store, "serial"));
+    int serial = serial_at(store);
     for (int n = 1; n <= serial; ++n) {
         auto it = store.find(std::to_string(n));
         if (it != store.end() && is_text(*it, old_excavator)) *it = "excavator";
@@ -106,12 +112,11 @@ bool migrate_excavator(nlohmann::json& store) {
 }  // namespace
 
 void collection_init() {
-    std::string path = save_path(collection_file);
-    auto stored = files::load_protected_map(path);
+    auto stored = load_saved_map(collection_file);
     if (!stored) {
-        files::save_protected_map(path, new_store());
+        save_saved_map(collection_file, new_store());
     } else if (migrate_excavator(*stored)) {
-        files::save_protected_map(path, *stored);
+        save_saved_map(collection_file, *stored);
     }
     global.transport_list.assign(album_order.begin(), album_order.end());
 }

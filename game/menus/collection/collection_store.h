@@ -6,8 +6,8 @@ namespace wy::game {
 inline constexpr const char* collection_file = "collection.map";
 
 // Loads collection.map, or creates it from the stages already built (global.new_collect
-// becomes 1 when there are any) and saves it; moves an older "g138_excavator" mark to
-// "excavator"; then fills global.transport_list.
+// becomes 1 when there are any) and saves it, a damaged file being kept aside first; moves an older
+// "g138_excavator" mark to "excavator"; then fills global.transport_list.
 void collection_init();
 
 }  // namespace wy::game

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "tests/engine/files/temp_dir.h"
@@ -46,6 +50,38 @@ TEST_F(Fs, WriteThatCannotRenameOrCreateFailsCleanly) {
     EXPECT_FALSE(write_file_atomic(path("missing/f"), "bytes"));
     EXPECT_FALSE(write_file_atomic("", "bytes"));
     EXPECT_EQ(list_directory(dir().string()), Names{"taken"});
+}
+
+TEST_F(Fs, StaleTemporaryFilesAreRemovedAndNothingElse) {
+    const std::string own = std::to_string(::getpid());
+    const std::string gone = "999999999";  // above any process id the system hands out
+    const Names stale = {"player.map.tmp." + gone + ".0", "settings.ini.tmp." + gone + ".17"};
+    const Names kept = {
+        "player.map",
+        "player.map.tmp." + own + ".3",    // a write of this process may be under way
+        "player.map.tmp." + gone,          // no counter
+        "player.map.tmp.x" + gone + ".0",  // not a process id
+        "player.map.tmp." + gone + ".1a",
+        ".tmp." + gone + ".0",  // no target name
+        "notes.tmp",
+        "player.map.corrupt",
+    };
+    for (const auto& names : {stale, kept}) {
+        for (const std::string& name : names) ASSERT_TRUE(write_file_atomic(path(name), "x"));
+    }
+    // A folder or a link with a temporary name is not a file this writer made.
+    ASSERT_TRUE(make_directory(path("pack.tmp." + gone + ".1")));
+    ASSERT_TRUE(write_file_atomic(path("pack.tmp." + gone + ".1/inner"), "x"));
+    std::filesystem::create_symlink(path("player.map"), path("link.tmp." + gone + ".2"));
+
+    EXPECT_EQ(remove_stale_temp_files(dir().string()), 2);
+    Names expected = kept;
+    expected.push_back("pack.tmp." + gone + ".1");
+    expected.push_back("link.tmp." + gone + ".2");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(list_directory(dir().string()), expected);
+    EXPECT_TRUE(file_exists(path("pack.tmp." + gone + ".1/inner")));
+    EXPECT_EQ(remove_stale_temp_files(path("missing")), 0);
 }
 
 TEST_F(Fs, FileAndFolderOperations) {

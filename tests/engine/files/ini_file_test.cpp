@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/files/fs.h"
+#include "engine/files/keep_aside.h"
 #include "tests/engine/files/temp_dir.h"
 
 namespace wy::files {
@@ -129,6 +130,93 @@ TEST_F(Ini, SavedFileKeepsEveryEntryWhereItWas) {
     EXPECT_EQ(again.read_string("main", "lang", ""), "en [rate] runCnt=99");
     EXPECT_EQ(again.read_string("", "top", ""), "1");
     EXPECT_FALSE(again.key_exists("main", "top"));
+}
+
+// Every entry of a loaded file, section by section, for comparing two loads.
+std::string entries_of(const std::string& text, const std::string& file) {
+    write_file_atomic(file, text);
+    IniFile ini(file);
+    ini.load();
+    std::string all;
+    for (const char* section : {"", "main", "rate", "x", "game"}) {
+        for (const char* key : {"a", "lang", "rated", "[x]", "k", "b", "x"}) {
+            if (ini.key_exists(section, key)) {
+                all += std::string(section) + "/" + key + "=" + ini.read_string(section, key, "") +
+                       ";";
+            }
+        }
+        if (ini.section_exists(section)) all += std::string("[") + section + "];";
+    }
+    return all;
+}
+
+TEST_F(Ini, LoadSaveLoadGivesTheSameEntries) {
+    const std::string cases[] = {
+        "[main]\nlang=en\r[x]=1\n",  // a lone CR before what looks like a section
+        "[main]\r[x]\rlang=en\r",    // old Mac line ends
+        "a=1\r\n\r[rate]\r\nrated=1\r\n",
+        "[main]\nlang=\"en\r[rate]\"\nrated=1\n",
+        "[main]\nlang=e\vn\f[x]=2\n",
+        "[main]\nlang=en\xC2\x85[rate]\xE2\x80\xA8rated=1\xE2\x80\xA9k=3\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "a=1\n[main]\n\xEF\xBB\xBFlang=de\n",
+        "[main]\nlang=\"'en'\"\nk='\"'\nb=\"\nx=\" spaced \"\n",
+        "[]\na=1\n[main]\n[]\nb=2\n",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        const std::string first = entries_of(text, path("settings.ini"));
+        IniFile ini(path("settings.ini"));
+        ASSERT_TRUE(ini.load());
+        ASSERT_TRUE(ini.save());
+        const std::string saved = *read_file(path("settings.ini"));
+        EXPECT_EQ(entries_of(saved, path("settings.ini")), first) << saved;
+    }
+    // A lone CR ends the line, so what follows it is read as a line of its own.
+    EXPECT_EQ(entries_of("[main]\nlang=en\r[x]=1\n", path("s")), "main/lang=en;[main];[x];");
+    EXPECT_EQ(entries_of("[main]\r[x]\rlang=en\r", path("s")), "[main];x/lang=en;[x];");
+}
+
+TEST_F(Ini, UnreadableOrDamagedFilesAreNeverLost) {
+    // A folder where the file should be: unreadable, so nothing may replace it.
+    ASSERT_TRUE(make_directory(path("folder.ini")));
+    IniFile folder(path("folder.ini"));
+    EXPECT_FALSE(folder.load());
+    folder.write_string("main", "lang", "en");
+    EXPECT_FALSE(folder.save());
+    EXPECT_TRUE(directory_exists(path("folder.ini")));
+
+    // Binary garbage around readable lines: kept aside, the readable lines still count.
+    constexpr char garbage[] = "\x00\xff\xfe\n[main]\nlang=\"ru\"\n\x01\x80\n[rate]\nrated=1\n";
+    const std::string damaged(garbage, sizeof garbage - 1);
+    ASSERT_TRUE(write_file_atomic(path("settings.ini"), damaged));
+    IniFile ini(path("settings.ini"));
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.read_string("main", "lang", "XX"), "ru");
+    EXPECT_EQ(ini.read_string("rate", "rated", "0"), "1");
+    EXPECT_EQ(read_file(path("settings.ini.corrupt")), damaged);
+    ASSERT_TRUE(ini.save());
+    IniFile again(path("settings.ini"));
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.read_string("main", "lang", "XX"), "ru");
+    EXPECT_TRUE(again.writable());
+    EXPECT_EQ(read_file(path("settings.ini.corrupt")), damaged);
+
+    // Damaged, and no place to keep it: loaded, never written over.
+    ASSERT_TRUE(write_file_atomic(path("settings.ini"), damaged + "x"));
+    for (int n = 0; n < max_kept_copies; ++n) {
+        ASSERT_TRUE(write_file_atomic(kept_copy_name(path("settings.ini"), n), "taken"));
+    }
+    IniFile held(path("settings.ini"));
+    ASSERT_TRUE(held.load());
+    EXPECT_FALSE(held.writable());
+    EXPECT_FALSE(held.save());
+    EXPECT_EQ(read_file(path("settings.ini")), damaged + "x");
+
+    // A plain missing file is written as usual.
+    IniFile fresh(path("new.ini"));
+    EXPECT_FALSE(fresh.load());
+    EXPECT_TRUE(fresh.save());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "engine/files/fs.h"
+#include "engine/files/json_parse.h"
+#include "tests/engine/files/map_bytes.h"
 #include "tests/engine/files/temp_dir.h"
 
 namespace wy::files {
@@ -79,6 +81,29 @@ TEST_F(ProtectedMap, DamagedFilesLoadAsNoMapAndStayUnchanged) {
         EXPECT_EQ(read_file(path("bad")), bytes);
     }
     EXPECT_EQ(load_protected_map(path("missing")), std::nullopt);
+}
+
+TEST_F(ProtectedMap, HostileBodiesBehindAValidHeaderLoadAsNoMap) {
+    using wy::testing::nested_body;
+    struct Case {
+        const char* name;
+        std::string body;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"nested to the limit", nested_body(max_json_depth - 1), true},
+        {"nested past the limit", nested_body(max_json_depth), false},
+        {"nested 100000 deep", nested_body(100000), false},
+        {"a list", "[1,2]", false},
+        {"NaN", "{\"0\":NaN}", false},
+        {"cut-off JSON", "{\"0\":[1,", false},
+        {"binary garbage", std::string("\0\xff\x01{", 4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_raw(path("m"), wy::testing::protected_map_bytes(c.body));
+        EXPECT_EQ(load_protected_map(path("m")).has_value(), c.loads);
+    }
 }
 
 TEST_F(ProtectedMap, SaveFailingAfterTheTemporaryFileKeepsThePreviousFile) {

@@ -211,5 +211,19 @@ TEST(SceneSprites, FilesAndPacksByRule) {
     }
 }
 
+TEST(BuildScenes, ForgeScenesWithoutBraces) {
+    for (int stage = -1; stage <= 13; ++stage) {
+        const std::vector<std::string> rows = __forge_build_movie(stage);
+        const std::vector<std::string> wrapped = get_build_movie(5, stage);
+        ASSERT_EQ(rows.size(), wrapped.size()) << "stage " << stage;
+        EXPECT_EQ(rows.empty(), stage < 0 || stage > 12) << "stage " << stage;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ("{" + rows[i] + "}", wrapped[i]) << "stage " << stage << " row " << i;
+        }
+    }
+    EXPECT_EQ(__forge_build_movie(10).front(), "'s':'forge_back'");
+    EXPECT_EQ(__forge_build_movie(10).back(), "'s':'forge_g55_paver','st':1,'ct':1");
+}
+
 }  // namespace
 }  // namespace wy::game

@@ -276,5 +276,40 @@ TEST(HouseVoices, HouseNameLines) {
     }
 }
 
+// Every table the data holds answers through get_build_sound and through its house's own
+// table function, row for row.
+TEST(BuildSounds, HouseTableFunctionsAnswerTheirHousesRows) {
+    using TableFn = int (*)(int, std::string_view);
+    const std::map<int, TableFn> tables = {
+        {0, __red_house_build_sound},    {1, __pool_arbor_build_sound},
+        {2, __green_house_build_sound},  {3, __water_mill_build_sound},
+        {4, __small_bridge_build_sound}, {5, __forge_build_sound},
+        {6, __fountain_build_sound},     {7, __hospital_build_sound},
+        {12, __new_year_build_sound},    {13, __tutorial_build_sound},
+        {14, __earth_day_build_sound},
+    };
+    ASSERT_EQ(content_tables().build_sounds.size(), tables.size());
+    for (const BuildSoundTable& table : content_tables().build_sounds) {
+        const auto fn = tables.find(table.house);
+        ASSERT_NE(fn, tables.end()) << "house " << table.house;
+        const auto check = [&](int stage, const BuildSounds& sounds) {
+            for (const auto& [key, sound] : sounds) {
+                EXPECT_EQ(fn->second(stage, key), sound)
+                    << "house " << table.house << " stage " << stage << " " << key;
+                EXPECT_EQ(get_build_sound(table.house, stage, key), sound);
+            }
+        };
+        if (table.all_stages) check(0, *table.all_stages);
+        for (std::size_t s = 0; s < table.stages.size(); ++s) {
+            check(static_cast<int>(s), table.stages[s]);
+        }
+    }
+    EXPECT_EQ(__tutorial_build_sound(99, "action_1"), 324);
+    EXPECT_EQ(__earth_day_build_sound(0, "idle_2"), 0);
+    EXPECT_EQ(__red_house_build_sound(18, "action_1"), general_sound);
+    EXPECT_EQ(__hospital_build_sound(-1, "action_1"), general_sound);
+    EXPECT_EQ(__forge_build_sound(0, "idle_9"), general_sound);
+}
+
 }  // namespace
 }  // namespace wy::game

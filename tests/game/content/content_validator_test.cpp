@@ -141,6 +141,55 @@ TEST(ContentValidator, CatchesBrokenRules) {
          [](ContentTables& t) { t.transports[1].engine_sound = t.transports[0].engine_sound; },
          {"transports.json", "hydro_hammer"},
          "shares its engine sound with 'logger'"},
+        {"short name without a long name",
+         [](ContentTables& t) { t.transports[2].long_name.reset(); },
+         {"transports.json", "bulldozer"},
+         "no long name"},
+        {"long name of another form",
+         [](ContentTables& t) { t.transports[2].long_name = "bulldozer_3"; },
+         {"transports.json", "bulldozer"},
+         "long name is not g<number>_<word>"},
+        {"long name used twice",
+         [](ContentTables& t) { t.transports[2].long_name = t.transports[0].long_name; },
+         {"transports.json", "bulldozer"},
+         "long name used twice"},
+        {"long name that is another machine",
+         [](ContentTables& t) { t.transports[2].long_name = "g55_paver"; },
+         {"transports.json", "bulldozer"},
+         "long name is another machine's name"},
+        {"numbered name with a long name",
+         [](ContentTables& t) {
+             std::ranges::find(t.transports, "g58_pickup", &TransportRow::name)->long_name =
+                 "g58_pickup_truck";
+         },
+         {"transports.json", "g58_pickup"},
+         "a numbered name has a long name"},
+        {"stage counts out of range",
+         [](ContentTables& t) {
+             t.stage_counts.push_back({1, 3, {2, 4}});
+         },
+         {"voices.json", "house 1 stage 3"},
+         "counts outside 3-9 and 1-8"},
+        {"stage counts beyond the house",
+         [](ContentTables& t) {
+             t.stage_counts.push_back({0, 18, {3, 1}});
+         },
+         {"voices.json", "house 0 stage 18"},
+         "counts of a stage the table does not cover"},
+        {"stage counts of a house the table leaves out",
+         [](ContentTables& t) {
+             t.stage_counts.push_back({3, 0, {3, 1}});
+         },
+         {"voices.json", "house 3 stage 0"},
+         "counts of a stage the table does not cover"},
+        {"older row of no machine",
+         [](ContentTables& t) { t.older_anim_dims.transports.push_back("truck_crane"); },
+         {"anim_dims.json", "truck_crane"},
+         "older row of no transport"},
+        {"older fallback without a row",
+         [](ContentTables& t) { t.older_anim_dims.fallback = "g55_paver"; },
+         {"anim_dims.json", "g55_paver"},
+         "fallback has no older row"},
     };
     for (const auto& c : cases) {
         ContentTables tables = content_tables();

@@ -98,5 +98,51 @@ TEST(StageCatalogue, ReverseLookupGivesAFreshMapEachCall) {
     EXPECT_EQ(get_stage_from_tran_name("soger"), (Stages{{"0", "7"}, {"13", "0"}}));
 }
 
+TEST(StageCatalogueLongNames, TransportOfStage) {
+    const struct {
+        int house, stage;
+        std::optional<std::string> transport;
+    } cases[] = {
+        {0, 0, "g1_logger"},        {0, 10, "g11_green_truck"}, {2, 8, "g41_roof_crane"},
+        {2, 12, "g45_mini_lift"},   {3, 0, "g47_moving_truck"}, {4, 0, "g138_excavator"},
+        {12, 0, "g137_snowblower"}, {13, 0, "g8_soger"},        {8, 0, std::nullopt},
+        {0, 18, std::nullopt},      {13, 3, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(get_stage_tran_name_new(c.house, c.stage), c.transport)
+            << "house " << c.house << " stage " << c.stage;
+    }
+}
+
+// Both catalogues hold the same stages: a stage's longer name leads back to the same entries
+// as its short name, and no two machines share a longer name.
+TEST(StageCatalogueLongNames, SameStagesAndReverseEntriesUnderTheLongerNames) {
+    std::set<std::string> long_names;
+    for (const House& house : content_tables().houses) {
+        for (int stage = 0; stage < static_cast<int>(house.transports.size()); ++stage) {
+            const std::string short_name = *get_stage_tran_name(house.house, stage);
+            const std::optional<std::string> long_name =
+                get_stage_tran_name_new(house.house, stage);
+            ASSERT_TRUE(long_name);
+            long_names.insert(*long_name);
+            EXPECT_EQ(get_stage_from_tran_name_new(*long_name),
+                      get_stage_from_tran_name(short_name))
+                << *long_name;
+            for (const auto& [h, first] : get_stage_from_tran_name_new(*long_name)) {
+                EXPECT_EQ(get_stage_tran_name_new(std::stoi(h), std::stoi(first)), long_name);
+            }
+        }
+    }
+    EXPECT_EQ(long_names.size(), 39u);
+    EXPECT_EQ(get_stage_from_tran_name_new("g1_logger"), (Stages{{"0", "0"}}));
+    EXPECT_EQ(get_stage_from_tran_name_new("g8_soger"), (Stages{{"0", "7"}, {"13", "0"}}));
+    EXPECT_EQ(get_stage_from_tran_name_new("g5_dumper"),
+              (Stages{{"0", "4"}, {"1", "3"}, {"2", "3"}, {"7", "2"}}));
+    EXPECT_EQ(get_stage_from_tran_name_new("g138_excavator"), (Stages{{"4", "0"}}));
+    EXPECT_EQ(get_stage_from_tran_name_new("logger"), Stages{});
+    EXPECT_EQ(get_stage_from_tran_name_new("truck-crane"), Stages{});
+    EXPECT_EQ(get_stage_from_tran_name_new("g41_roof"), Stages{});
+}
+
 }  // namespace
 }  // namespace wy::game

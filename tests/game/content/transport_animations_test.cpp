@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "game/content/anim_dims.h"
@@ -110,6 +111,34 @@ TEST(AnimDimTable, SetValueRows) {
         EXPECT_EQ(entry->row.dim.yoffset, 201) << animation;
         EXPECT_EQ(entry->row.dim.bb_top, -201) << animation;
         EXPECT_EQ(entry->row.contour_scale, 1) << animation;
+    }
+}
+
+TEST(OlderAnimDims, FourMeasuresByTransportName) {
+    const AnimDim pipelayer = get_anim_dim_st("spr_a_pipelayer").dim;
+    const std::array<int, 4> fallback = {pipelayer.width, pipelayer.height, pipelayer.xoffset,
+                                         pipelayer.yoffset};
+    ASSERT_NE(fallback, (std::array<int, 4>{740, 632, 373, 312}));
+    const struct {
+        std::string transport;
+        bool hd;
+        std::array<int, 4> dims;
+    } cases[] = {
+        {"logger", false, {740, 632, 373, 312}},
+        {"logger", true, {1480, 1264, 746, 624}},
+        {"excavator", false, {700, 571, 350, 286}},
+        {"g138_excavator", false, {700, 571, 350, 286}},
+        {"pipelayer", false, fallback},
+        {"g55_paver", false, fallback},
+        {"g1-logger", false, fallback},
+        {"zz", true, {fallback[0] * 2, fallback[1] * 2, fallback[2] * 2, fallback[3] * 2}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        const auto log = [&](const std::string& line) { lines.push_back(line); };
+        EXPECT_EQ(getAnimDim(c.transport, c.hd, log), c.dims) << c.transport << " hd " << c.hd;
+        EXPECT_EQ(lines, std::vector<std::string>{"tran_name=" + c.transport + ":" +
+                                                  std::to_string(c.dims[0])});
     }
 }
 

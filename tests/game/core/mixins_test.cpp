@@ -14,8 +14,8 @@ TEST(CoreMixins, CoreObjectsDeriveFromTheirMixins) {
     register_core(setup);
     // Every touchable may take the back key, and so may the wait spinner.
     for (const char* name :
-         {"obj_btn", "obj_btn_close", "obj_btnComn", "obj_btnOther", "obj_captcha", "obj_capt_btn",
-          "obj_scr_block", "obj_pack_man", "obj_spinner"}) {
+         {"obj_btn", "obj_btn_close", "obj_btnComn", "obj_btnOther", "obj_btnRate", "obj_drag",
+          "obj_captcha", "obj_capt_btn", "obj_scr_block", "obj_pack_man", "obj_spinner"}) {
         EXPECT_TRUE(derives_from<BackKeyTarget>(name));
     }
     // The overlay shows a download's progress and is its failure caller.

@@ -108,6 +108,8 @@ TEST_F(ProgressTest, NextHouseWithLeastProgress) {
         {"wraps past the last", all_finished(), false, 7, 0},
         {"past the tutorial position", all_finished(), true, 7, 1},
         {"first not started, tutorial on", json::object(), true, 0, 1},
+        {"current house off the map: from position 0", all_finished(), false, 12, 0},
+        {"off the map, tutorial on: still from position 0", all_finished(), true, 12, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +128,14 @@ TEST_F(ProgressTest, NextHouseNeverOffersAHouseWithoutStages) {
     global.cur_house = 7;
     EXPECT_EQ(get_next_house_with_least_progress(), 0);
     global.progress = {{"0", 18}};
+    EXPECT_EQ(get_next_house_with_least_progress(), 1);
+}
+
+TEST_F(ProgressTest, NextHouseFromOffTheMapPassesOverExcludedPositions) {
+    global.progress = all_finished();
+    houses_lists_creation_func();
+    global.cur_house = 12;  // the event house, not on the map
+    global.include_build[0] = 0;
     EXPECT_EQ(get_next_house_with_least_progress(), 1);
 }
 

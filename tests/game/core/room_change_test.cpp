@@ -5,7 +5,9 @@
 #include "game/core/room_change.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
+#include "game/core/touch/modal_block.h"
 #include "game/core/touch/mt_obj.h"
+#include "game/core/touch/obj_spinner.h"
 #include "game/core/transitions.h"
 #include "game/services/analytics_object.h"
 #include "game/services/package_controller.h"
@@ -100,6 +102,22 @@ TEST_F(RoomChangeTest, NoSlideWhileAFadeRuns) {
     ASSERT_TRUE(room_changed_to(rm_parental_d));
     EXPECT_TRUE(renderer.sprite_exists(global.spr("spr_parentalBack")));
     EXPECT_FALSE(rt().ended());
+}
+
+TEST_F(RoomChangeTest, ModalLayerDuringATransitionLiesAboveTheRoomNotTheTransition) {
+    for (bool slide : {false, true}) {
+        SCOPED_TRACE(slide ? "slide" : "fade");
+        start_game();
+        slide ? room_goto_s(rm_loading) : room_goto_f(rm_loading);
+        ASSERT_TRUE(room_changed_to(rm_loading));
+        Instance* transition = slide ? static_cast<Instance*>(rt().first<obj_scTrans_s>())
+                                     : rt().first<obj_scTrans_f>();
+        ASSERT_NE(transition, nullptr);
+        ASSERT_TRUE(transition->visible);
+        rt().instance_create<obj_test_touchable>(0, 0, -20000);  // the room's topmost
+        EXPECT_EQ(modal_block(c_black, 0.6)->depth, -20004);
+        EXPECT_EQ(rt().instance_create<obj_spinner>(0, 0)->depth, -20008);
+    }
 }
 
 TEST_F(RoomChangeTest, GameRoomOfAnUnplayableHouseGoesToTheMap) {

@@ -29,6 +29,10 @@ json packs_with(std::initializer_list<std::pair<const char*, int>> entries) {
 
 class StartRoomTest : public GameTest {
 protected:
+    // The game registers every object class at start, so the manager is always findable by
+    // name; registering it here keeps each test independent of which tests ran before.
+    StartRoomTest() { object_of<obj_loc_man>(); }
+
     // Plays the splash to its end.
     obj_start& play_splash() {
         EXPECT_TRUE(Driver(rt()).run_until(
@@ -78,6 +82,8 @@ TEST_F(StartRoomTest, RoutesToTheFirstScreen) {
         {"not a whole number", "[main]\nlang=en\n[game]\nlast_house=2.5\n", {}, rm_menu_map, 0, 0},
         {"no such house", "[main]\nlang=en\n[game]\nlast_house=99\n", {}, rm_menu_map, 0, 0},
         {"not a number", "[main]\nlang=en\n[game]\nlast_house=abc\n", {}, rm_menu_map, 0, 0},
+        {"out of range", "[main]\nlang=en\n[game]\nlast_house=1e300\n", {}, rm_menu_map, 0, 0},
+        {"not finite", "[main]\nlang=en\n[game]\nlast_house=nan\n", {}, rm_menu_map, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +96,7 @@ TEST_F(StartRoomTest, RoutesToTheFirstScreen) {
         EXPECT_EQ(rt().room(), c.room);
         EXPECT_EQ(global.cur_house, c.house);
         EXPECT_EQ(global.cur_stage, c.stage);
+        EXPECT_EQ(global.after_update, 0);  // no voice pack is checked without a language
         game.reset();
         std::filesystem::remove(save_file("player.map"));
     }
@@ -158,12 +165,11 @@ TEST_F(StartRoomTest, MissingVoicePackOfTheLanguage) {
         {"offline", false, "android", rm_langsel, 1, "XX"},
         {"iOS skips the check", true, "ios", rm_menu_map, 0, "de"},
     };
-    object_of<obj_loc_man>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write_settings("[main]\nlang=de\n");
         write_map("loaded_pack.map", packs_with({{"voice_de", 1}}));
-        network.online = c.online;
+        packs.set_reachable(c.online);
         device.platform_name = c.platform;
         start_game();
         int delay = routing_delay();
@@ -190,12 +196,19 @@ TEST_F(StartRoomTest, VoiceSweepTouchesOnlyVoicePacks) {
     }
     packs.make_ready("voice_ru");
     start_game();
+    // Clear the include flags that the marking addresses (index = house id) while the splash
+    // plays, so that only the marking can set them again.
+    step(obj_start::splash_steps / 2);
+    ASSERT_EQ(rt().first<obj_start>()->anim_end, 0);
+    global.include_build[5] = 0;  // forge: its pack is present
+    global.include_build[7] = 0;  // hospital: its pack is not
     play_splash();
     EXPECT_EQ(global.loaded_pack["voice_de"], 0);          // folder there, sound folder not ready
     EXPECT_EQ(global.loaded_pack["voice_ru"], 1);          // ready
     EXPECT_EQ(global.loaded_pack["voice_fr"], 1);          // no folder
     EXPECT_EQ(global.loaded_pack["house/pack_forge"], 1);  // a house pack is never swept
     EXPECT_EQ(global.include_build[5], 1);
+    EXPECT_EQ(global.include_build[7], 0);
 }
 
 TEST_F(StartRoomTest, HeadlessRunPlaysTheSplashAndRoutes) {

@@ -2,9 +2,14 @@
 // order, the migration of older progress, the current house and an unreadable player.map.
 #include <gtest/gtest.h>
 
+#include "engine/files/fs.h"
+#include "engine/files/json_parse.h"
+#include "engine/files/keep_aside.h"
 #include "game/core/house_lists.h"
+#include "game/core/packs/asset_packs.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/progress_store.h"
+#include "tests/engine/files/map_bytes.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace wy::game::test {
@@ -138,6 +143,41 @@ TEST_F(StartupTest, MigratesOlderProgress) {
     }
 }
 
+TEST_F(StartupTest, MigrationSavesProgressBeforeItRemovesTheOldKeys) {
+    // A count already stored in player.map is never lowered; a lower one is raised.
+    write_map("player.map", {{"0", 10}, {"1", 2}, {"2", 9}});
+    write_settings("[main]\nlang=en\n[game]\nlevel=25\nlevel2=4\n");
+    start_game();
+    for (auto [house, stages] : {std::pair{0, 18}, {1, 7}, {2, 9}}) {
+        EXPECT_EQ(read_map("player.map")[std::to_string(house)], stages) << house;
+    }
+    EXPECT_FALSE(settings().key_exists("game", "level"));
+    EXPECT_FALSE(settings().key_exists("game", "level2"));
+    game.reset();
+
+    // player.map can't be written: the old keys stay for the next start.
+    std::filesystem::remove(save_file("player.map"));
+    write_settings("[main]\nlang=en\n[game]\nlevel=12\nlevel0=5\n");
+    {
+        const std::string target = save_file("player.map") + ".tmp.";
+        files::ScopedBeforeRenameHook fail(
+            [&](const std::string& temp) { return !temp.starts_with(target); });
+        start_game();
+    }
+    EXPECT_EQ(get_progress(0), 5);  // played on in memory
+    EXPECT_FALSE(std::filesystem::exists(save_file("player.map")));
+    EXPECT_EQ(settings().read_real("game", "level", -1), 12);
+    EXPECT_EQ(settings().read_real("game", "level0", -1), 5);
+    EXPECT_EQ(settings().read_string("main", "lang", ""), "en");
+    game.reset();
+
+    // The next start moves them.
+    start_game();
+    EXPECT_EQ(read_map("player.map")["0"], 5);
+    EXPECT_FALSE(settings().key_exists("game", "level"));
+    EXPECT_FALSE(settings().key_exists("game", "level0"));
+}
+
 TEST_F(StartupTest, CurrentHouseIsFirstUnfinishedById) {
     struct Case {
         json progress;
@@ -213,6 +253,146 @@ TEST_F(StartupTest, CorruptProgressIsKeptAside) {
     // The first save after start-up replaces the damaged file, the copy stays.
     set_progress(0, 1);
     EXPECT_EQ(read_map("player.map")["0"], 1);
+    EXPECT_TRUE(std::filesystem::exists(save_file("player.map.corrupt")));
+
+    // A later damage is kept beside the first one.
+    game.reset();
+    write_text(save_file("player.map"), "damaged again");
+    start_game();
+    EXPECT_EQ(files::read_file(save_file("player.map.corrupt")), damaged);
+    EXPECT_EQ(files::read_file(save_file("player.map.corrupt.1")), "damaged again");
+}
+
+TEST_F(StartupTest, DamagedAndHostileSaveFiles) {
+    using wy::testing::nested_body;
+    using wy::testing::protected_map_bytes;
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        bool kept_aside;  // found damaged: a copy of the bytes is kept beside it
+        std::function<void()> check;
+    };
+    const std::string deep = protected_map_bytes(nested_body(200000));
+    constexpr char garbled_settings[] =
+        "\xff\xfe\0\n[main]\nlang=\"ru\"\n\x80\x81\n[rate]\nrated=\"1\"\nrunCnt=1e300\n";
+    const Case cases[] = {
+        {"deep player.map", "player.map", deep, true, [] { EXPECT_EQ(get_progress(0), 0); }},
+        {"cut-off player.map", "player.map", protected_map_bytes("{\"0\":5}").substr(0, 25), true,
+         [] {}},
+        {"overflowing number in player.map", "player.map", protected_map_bytes("{\"0\":1e999}"),
+         true, [] { EXPECT_EQ(get_progress(0), 0); }},
+        {"garbage player.map", "player.map", std::string("\0\x89\xff\n\x01", 5), true, [] {}},
+        {"huge numbers in player.map", "player.map",
+         protected_map_bytes("{\"0\":1e300,\"1\":-1e300,\"last_played_house\":1e300,"
+                             "\"last_played_stage\":-1e300,\"collection_tutorial_progress\":1e300,"
+                             "\"racing_pitstop_tutorial_progress\":\"1e999\","
+                             "\"first_menu_click\":\"-1e300\"}"),
+         false,
+         [] {
+             EXPECT_EQ(get_progress(0), 18);
+             EXPECT_EQ(get_progress(1), 0);
+             EXPECT_EQ(global.last_played_house, INT_MAX);
+             EXPECT_EQ(global.last_played_stage, INT_MIN);
+             EXPECT_EQ(global.collection_tutorial_progress, INT_MAX);
+             EXPECT_EQ(global.cur_house, 1);
+         }},
+        {"wrong types in player.map", "player.map",
+         protected_map_bytes("{\"0\":[18],\"1\":{\"a\":1},\"last_played_house\":[1],"
+                             "\"collection_first_enter\":{\"x\":[]},\"first_menu_click\":null}"),
+         false,
+         [] {
+             EXPECT_EQ(get_progress(0), 0);
+             EXPECT_EQ(global.last_played_house, 0);
+             EXPECT_EQ(global.collection_first_enter, "0");
+             EXPECT_EQ(global.first_menu_click, 0);
+         }},
+        {"deep rateUs.map", "rateUs.map", deep, true,
+         [] { EXPECT_EQ(global.rateus_on_parental_enter_cnt, 0); }},
+        {"huge rateUs.map counts", "rateUs.map",
+         protected_map_bytes("{\"rateus_on_parental_enter_cnt\":1e300,\"rateus_on_pause\":-1e300}"),
+         false,
+         [] {
+             EXPECT_EQ(global.rateus_on_parental_enter_cnt, INT_MAX);
+             EXPECT_EQ(global.rateus_on_parental_enter_off, 1);
+             EXPECT_EQ(global.rateus_on_pause, INT_MIN);
+         }},
+        {"deep collection.map", "collection.map", deep, true,
+         [this] { EXPECT_EQ(read_map("collection.map")["serial"], 0); }},
+        // A serial count that would walk two billion entries, and one below zero.
+        {"huge collection serial", "collection.map",
+         protected_map_bytes("{\"serial\":1e300,\"g138_excavator\":1,\"excavator\":0,"
+                             "\"1\":\"g138_excavator\",\"2\":\"truck1\"}"),
+         false,
+         [this] {
+             const json map = read_map("collection.map");
+             EXPECT_EQ(map["excavator"], 1);
+             EXPECT_EQ(map["1"], "excavator");
+             EXPECT_EQ(map["serial"], 1e300);  // kept as stored
+         }},
+        {"negative collection serial", "collection.map",
+         protected_map_bytes("{\"serial\":-1e300,\"g138_excavator\":1,\"excavator\":0}"), false,
+         [this] { EXPECT_EQ(read_map("collection.map")["excavator"], 1); }},
+        {"garbage loaded_pack.map", "loaded_pack.map", "\xff\xfe\x00garbage", true,
+         [this] { EXPECT_EQ(read_map("loaded_pack.map")["voice_en"], 1); }},
+        {"garbage around settings", "settings.ini",
+         std::string(garbled_settings, sizeof garbled_settings - 1), true,
+         [this] {
+             EXPECT_EQ(global.current_mod, "ru");
+             EXPECT_EQ(global.rated, 1);
+             EXPECT_EQ(global.runCount, INT_MAX);
+             EXPECT_EQ(settings().read_string("main", "lang", ""), "ru");
+             EXPECT_EQ(settings().read_string("rate", "rated", ""), "1");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_text(save_file(c.file), c.bytes);
+        start_game();
+        step(5);
+        EXPECT_EQ(global.buildings_cnt, 9);
+        EXPECT_EQ(global.transport_list.size(), 36u);
+        if (c.kept_aside) {
+            EXPECT_EQ(files::read_file(save_file(std::string(c.file) + ".corrupt")), c.bytes);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(save_file(std::string(c.file) + ".corrupt")));
+        }
+        c.check();
+        game.reset();
+        std::filesystem::remove_all(save_dir());
+    }
+}
+
+TEST_F(StartupTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    for (const char* name : {"player.map", "collection.map", "loaded_pack.map"}) {
+        write_text(save_file(name), "damaged");
+        for (int n = 0; n < files::max_kept_copies; ++n) {
+            write_text(files::kept_copy_name(save_file(name), n), "an older copy");
+        }
+    }
+    start_game();
+    EXPECT_TRUE(logged("Player progress corrupted!"));
+    set_progress(0, 3);  // played on in memory
+    EXPECT_EQ(get_progress(0), 3);
+    EXPECT_FALSE(save_loaded_pack());
+    for (const char* name : {"player.map", "collection.map", "loaded_pack.map"}) {
+        EXPECT_EQ(files::read_file(save_file(name)), "damaged") << name;
+    }
+
+    // The next start, with room to keep the file, keeps it and saves again.
+    game.reset();
+    std::filesystem::remove(files::kept_copy_name(save_file("player.map"), 7));
+    start_game();
+    EXPECT_EQ(files::read_file(files::kept_copy_name(save_file("player.map"), 7)), "damaged");
+    set_progress(0, 3);
+    EXPECT_EQ(read_map("player.map")["0"], 3);
+}
+
+TEST_F(StartupTest, StaleTemporaryFilesAreRemovedAtStart) {
+    write_text(save_file("player.map.tmp.999999999.4"), "half a save");
+    write_text(save_file("player.map.corrupt"), "kept");
+    start_game();
+    EXPECT_FALSE(std::filesystem::exists(save_file("player.map.tmp.999999999.4")));
     EXPECT_TRUE(std::filesystem::exists(save_file("player.map.corrupt")));
 }
 

@@ -133,14 +133,23 @@ void LoopbackServer::answer(int client) {
     std::size_t piece = r.piece > 0 ? r.piece : end;
     for (std::size_t at = 0; at < end && !stopping(); at += piece) {
         if (!send_all(client, r.body.data() + at, std::min(piece, end - at))) return;
-        if (r.pause_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.pause_ms));
+        if (r.pause_ms > 0 && !hold(client, std::chrono::milliseconds(r.pause_ms))) return;
     }
-    if (!r.stall_after) return;
     // Stalled: wait for the client to give up.
-    while (!stopping()) {
+    if (r.stall_after) hold(client, lifetime);
+}
+
+bool LoopbackServer::hold(int client, std::chrono::milliseconds pause) const {
+    auto until = std::chrono::steady_clock::now() + pause;
+    char buffer[256];
+    while (std::chrono::steady_clock::now() < until) {
+        if (stopping()) return false;
         pollfd p{client, POLLIN, 0};
-        if (::poll(&p, 1, tick_ms) > 0 && ::recv(client, buffer, sizeof buffer, 0) <= 0) return;
+        if (::poll(&p, 1, tick_ms) > 0 && ::recv(client, buffer, sizeof buffer, 0) <= 0) {
+            return false;
+        }
     }
+    return true;
 }
 
 }  // namespace wy::testing

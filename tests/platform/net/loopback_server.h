@@ -19,7 +19,8 @@ struct Route {
     // Sends this many body bytes, then nothing more, holding the connection until the client
     // leaves or the server stops.
     std::optional<std::size_t> stall_after;
-    // When above 0, the body goes out in pieces of this size with a pause after each.
+    // When above 0, the body goes out in pieces of this size with a pause after each; a piece
+    // of 1 byte with a long pause is a trickle. A client that leaves ends the answer at once.
     std::size_t piece = 0;
     int pause_ms = 0;
 };
@@ -47,6 +48,8 @@ public:
 private:
     void serve();
     void answer(int client);
+    // Waits, reading what the client sends; false when it leaves or the server stops.
+    bool hold(int client, std::chrono::milliseconds pause) const;
     bool stopping() const;
 
     int listener_ = -1;

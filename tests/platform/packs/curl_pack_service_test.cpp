@@ -299,6 +299,28 @@ TEST_F(PackServiceTest, AStalledServerIsReportedAndCanBeCancelled) {
     expect_save_folder_untouched();
 }
 
+TEST_F(PackServiceTest, ATricklingServerFailsAndTheNextDownloadGoesOn) {
+    // One byte every 40 ms keeps the stall timer from running out; the rate rule does not.
+    serve_pack("hospital", hospital_pack, {.piece = 1, .pause_ms = 40});
+    serve_pack("house", house_pack);
+    PackServiceConfig c = config();
+    c.transfer.min_rate_bytes_per_s = 5'000;
+    c.transfer.rate_window_ms = 300;
+    CurlPackService svc(c);
+    auto started = Clock::now();
+    int slow = svc.start_download("hospital").request;
+    int next = svc.start_download("house").request;
+    auto ends = wait_ends(svc, {slow, next});
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(3));
+    ASSERT_EQ(ends[slow].end["status"], "error") << ends[slow].end.dump();
+    EXPECT_NE(ends[slow].end["error"].get<std::string>().find("too slow"), std::string::npos);
+    EXPECT_FALSE(ends[slow].progress.empty());
+    EXPECT_EQ(svc.state("hospital"), "not_ready");
+    EXPECT_FALSE(fs::exists(saved("hospital")));
+    EXPECT_EQ(ends[next].end["status"], "complete") << ends[next].end.dump();
+    EXPECT_EQ(svc.state("house"), "ready");
+}
+
 TEST_F(PackServiceTest, AFileSourceServesArchivesAndFolders) {
     fs::create_directories(path("packs"));
     write_zip(path("packs/hospital.zip"), hospital_pack);

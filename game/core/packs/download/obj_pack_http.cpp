@@ -99,10 +99,9 @@ void obj_pack_http::cancel() {
 }
 
 void obj_pack_http::alarm_event(int n) {
-    if (n != stall_alarm) return;
-    // The service is told too, so that the silent request does not hold up the next one.
-    cancel_at_service();
-    fail();
+    // The service's download goes on: a cancel there would drop the other queued requests too,
+    // and the service ends a silent or trickling transfer by itself.
+    if (n == stall_alarm) fail();
 }
 
 void obj_pack_http::async_event(const AsyncEvent& e) {
@@ -201,13 +200,10 @@ void obj_pack_http::enter_chosen_house(const char* end_of_download) {
 void obj_pack_http::on_error() {
     dlog("async error");
     cur_loaded_size = 0;
-    // One resend, followed by this same downloader; the language screen's buttons offer the
-    // player another choice instead.
-    if (!retried && !cancelled && instances_named(obj_btn_lang_name).empty()) {
-        retried = 1;
-        start();
-        return;
-    }
+    // The request goes out once more and the download fails at once: the resend may still land
+    // the pack, which the next start then finds present. The language screen's buttons offer
+    // the player another choice instead, and a cancelled download is not asked for again.
+    if (!cancelled && instances_named(obj_btn_lang_name).empty()) start();
     fail();
 }
 

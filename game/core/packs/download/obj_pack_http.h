@@ -1,10 +1,12 @@
 #pragma once
 // One pack download. It sends one request to the asset-pack service, follows that request's
-// events alone, fails when the downloaded size has not changed for 6 seconds, records a
-// completed pack and, for a single house pack or a voice pack, moves the game on (into the
-// assemble game of the chosen house, or to the map in the new language). It reports through
-// its success, failure and cancel call-backs, user events of the instances given; whatever
-// ends the download, the downloader is gone afterwards.
+// events alone, fails when the downloaded size has not changed for 6 seconds (leaving the
+// service's download alone), records a completed pack and, for a single house pack or a voice
+// pack, moves the game on (into the assemble game of the chosen house, or to the map in the new
+// language). A service error sends the request once more, for the service to finish unwatched,
+// and fails. It reports through its success, failure and cancel call-backs, user events of the
+// instances given; whatever ends the download, the downloader is gone afterwards, also when
+// its failure call-back has no instance left.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +35,6 @@ public:
     int cancel_obj = noone, cancel_ev = -1;
     int cancelled = 0;  // the cancel operation has run
     int request = -1;   // the service's id of the running request
-    int retried = 0;    // the one resend after a service error has been made
 
     void user_event(int n) override;
     void alarm_event(int n) override;
@@ -43,7 +44,7 @@ public:
     // service already has it.
     void start();
     // Fires the failure call-back, when its instance exists, unless the download was
-    // cancelled; the downloader goes either way.
+    // cancelled; the downloader goes either way, so none is left behind listening.
     void fail();
     void succeed();
     // Fires the cancel call-back and asks the service to cancel; its "cancel" event ends the

@@ -5,6 +5,7 @@
 #include "engine/packs/asset_pack_service.h"
 #include "engine/runtime/runtime.h"
 #include "game/content/packs.h"
+#include "game/core/packs/asset_packs.h"
 #include "game/core/packs/download/obj_pack_http.h"
 #include "game/core/room_change.h"
 #include "game/core/sprites/sprite_loading.h"
@@ -40,14 +41,14 @@ bool names_instance(int target) {
 
 void obj_pack_man::create() {
     mtObj::create();
-    depth = std::min(rt().min_visible_depth(), obj_scr_block::deepest_top) - 4;
+    depth = top_layer_depth();
     x = centre_x;
     y = centre_y;
     sprite_index = rt().renderer().sprite_find("spr_loading_bar");
     image_xscale = image_yscale = bar_scale;
     frame = load_sprite("spr_big_frame", "menu/spr_big_frame.png");
     load_stage_icons();
-    network = rt().device().network_reachable();
+    network = assets_packs_reachable();
     alarm[network_alarm] = network_poll_frames;
     mt_enable = false;
     track_back_key = false;
@@ -131,7 +132,7 @@ void obj_pack_man::alarm_event(int n) {
         if (dw_cnt > back_key_share * dw_size) track_back_key = false;
         alarm[progress_alarm] = progress_poll_frames;
     } else if (n == network_alarm) {
-        network = rt().device().network_reachable();
+        network = assets_packs_reachable();
         for (MapHousePackState* house :
              instances_with<MapHousePackState>(obj_menu_map_house_name)) {
             house->online = network;

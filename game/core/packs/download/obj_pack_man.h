@@ -27,8 +27,8 @@ public:
     int target = noone;  // a map house instance to call back, or a house id
     std::string pending_pack;
     std::string pack_fetch = "house,hospital";  // the request
-    int network = 0;
-    int pack = noone;  // the downloader
+    int network = 0;                            // 1 while the pack service reaches its source
+    int pack = noone;                           // the downloader
     double dw_cnt = 0, dw_size = 0;
     double prog = 0;  // percent shown, 0 to 100
     std::array<SpriteId, 4> images{-1, -1, -1, -1};

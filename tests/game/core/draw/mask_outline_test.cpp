@@ -96,5 +96,54 @@ TEST(ObjectPolyInTest, AnEmptyMaskStillGivesOnePoint) {
     EXPECT_EQ(out.ys, std::vector<double>{9});
 }
 
+// Whether the straight line between two points stays off the mask, sampled finely.
+bool line_clear(const SpriteMask& mask, const Placement& at, double x1, double y1, double x2,
+                double y2) {
+    for (int i = 0; i <= 200; ++i) {
+        double t = i / 200.0;
+        if (mask.contains(at, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)) return false;
+    }
+    return true;
+}
+
+TEST(ObjectPolyTest, AFullMaskCatchesEveryPointOnTheBoxAndNothingIsThinned) {
+    Placed inst(100, 50);
+    SpriteMask full = make_mask(40, 20, [](int, int) { return true; });
+    PolyOutline out = object_poly(inst, full, 10);
+    ASSERT_EQ(out.xs.size(), 36u);
+    PolyOutline box = object_poly_in(inst, full, 10, 0);
+    EXPECT_EQ(out.xs, box.xs);
+    EXPECT_EQ(out.ys, box.ys);
+}
+
+TEST(ObjectPolyTest, PointsCreepTowardTheInstancePositionNotTheBoxCentre) {
+    // Nothing solid: every point runs almost all the way to the origin, the top-left corner.
+    Placed inst(100, 50);
+    SpriteMask empty = make_mask(40, 40, [](int, int) { return false; });
+    PolyOutline out = object_poly(inst, empty, 4);
+    ASSERT_EQ(out.xs.size(), 12u);
+    for (std::size_t i = 0; i < out.xs.size(); ++i) {
+        EXPECT_NEAR(out.xs[i], 100, 0.01) << i;
+        EXPECT_NEAR(out.ys[i], 50, 0.01) << i;
+    }
+}
+
+TEST(ObjectPolyTest, NoSideOfTheOutlineCutsThroughTheMask) {
+    Placed inst(0, 0);
+    SpriteMask disc =
+        make_mask(60, 60, [](int x, int y) { return std::hypot(x - 40 + 0.5, y - 40 + 0.5) < 12; });
+    Placement at{0, 0, 1, 1, 0};
+    PolyOutline out = object_poly(inst, disc, 6);
+    ASSERT_EQ(out.xs.size(), 20u);
+    bool some_moved = false;
+    for (std::size_t i = 0; i < out.xs.size(); ++i) {
+        std::size_t next = (i + 1) % out.xs.size();
+        EXPECT_TRUE(line_clear(disc, at, out.xs[i], out.ys[i], out.xs[next], out.ys[next])) << i;
+        some_moved =
+            some_moved || (out.xs[i] > 0 && out.xs[i] < 59 && out.ys[i] > 0 && out.ys[i] < 59);
+    }
+    EXPECT_TRUE(some_moved);
+}
+
 }  // namespace
 }  // namespace wy::game::test

@@ -5,11 +5,14 @@
 
 #include <fstream>
 
+#include "engine/files/fs.h"
+#include "engine/files/keep_aside.h"
 #include "engine/files/protected_map.h"
 #include "engine/packs/fake_pack_service.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/language_codes.h"
+#include "tests/engine/files/map_bytes.h"
 #include "tests/engine/files/temp_dir.h"
 
 namespace wy::game::test {
@@ -68,10 +71,33 @@ TEST_F(AssetPacksTest, OnIosEveryPackIsPresent) {
     EXPECT_EQ(files::load_protected_map(map_file())->value("voice_ru", 0), 1);
 }
 
-TEST_F(AssetPacksTest, ADamagedFileCountsAsAFirstRun) {
-    { std::ofstream(map_file()) << "not a map"; }
-    EXPECT_EQ(assets_packs_init(), 0);
-    EXPECT_EQ(global.loaded_pack["voice_en"], 1);
+TEST_F(AssetPacksTest, ADamagedFileCountsAsAFirstRunAndIsKeptAside) {
+    const std::string cases[] = {
+        "not a map",
+        wy::testing::protected_map_bytes(wy::testing::nested_body(100000)),
+        wy::testing::protected_map_bytes("[1]"),
+        wy::testing::protected_map_bytes("{\"house\":1e999}"),
+        std::string("\0\xff\x01", 3),
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(n);
+        { std::ofstream(map_file(), std::ios::binary) << cases[n]; }
+        EXPECT_EQ(assets_packs_init(), 0);
+        EXPECT_EQ(global.loaded_pack["voice_en"], 1);
+        EXPECT_EQ(files::read_file(files::kept_copy_name(map_file(), static_cast<int>(n))),
+                  cases[n]);
+        EXPECT_EQ(files::load_protected_map(map_file()), global.loaded_pack);
+    }
+}
+
+TEST_F(AssetPacksTest, HostileValuesCountAsAbsent) {
+    write_map({{"house", 1e300}, {"hospital", "1"}, {"voice_ru", {{"a", 1}}}, {"voice_de", -1}});
+    EXPECT_EQ(assets_packs_init(), 1);
+    EXPECT_FALSE(pack_present("house"));
+    EXPECT_TRUE(pack_present("hospital"));
+    EXPECT_FALSE(pack_present("voice_ru"));
+    EXPECT_FALSE(pack_present("voice_de"));
+    EXPECT_EQ(included(), std::vector<int>{7});
 }
 
 TEST_F(AssetPacksTest, StoredPacksIncludeTheirHouses) {

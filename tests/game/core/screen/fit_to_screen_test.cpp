@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/runtime.h"
+#include "game/core/screen/debug_overlay.h"
 #include "game/core/screen/fit_to_screen.h"
 #include "game/core/state/global_state.h"
 
@@ -15,7 +16,7 @@ public:
 };
 
 struct ScreenFixture {
-    ScreenFixture(int w, int h) {
+    ScreenFixture(int w, int h, bool dev = false) : rt({.dev = dev}, {.device = &device}) {
         global = GlobalState{};
         device.width = w;
         device.height = h;
@@ -23,7 +24,7 @@ struct ScreenFixture {
         rt.start(0);
     }
     SizedDevice device;
-    Runtime rt{{}, {.device = &device}};
+    Runtime rt;
 };
 
 struct Fit {
@@ -81,6 +82,22 @@ TEST(FitToScreen, AgainWithTheSameDisplayChangesNothing) {
     EXPECT_EQ(global.deltaH, margin);
 }
 
+TEST(FitToScreen, AWideRoomIsFittedByItsViewNotItsWidth) {
+    ScreenFixture f(1024, 768);
+    f.rt.add_room({.number = 5, .name = "rm_race", .width = 5760});
+    f.rt.room_goto(5);
+    f.rt.step();
+    f.rt.view().x = 2000;  // the camera has moved on
+    fitToScreen();
+    const View& v = f.rt.view();
+    EXPECT_EQ(v.x, 2000);
+    EXPECT_EQ(v.w, 1024);
+    EXPECT_EQ(v.h, 768);
+    EXPECT_EQ(v.y, -96);
+    EXPECT_EQ(global.deltaH, -96);
+    EXPECT_EQ(global.displayScale, 1);
+}
+
 TEST(FitToScreen, ADisplayWithoutSizeKeepsTheLastFitting) {
     for (auto [w, h] : {std::pair{0, 0}, std::pair{1024, 0}, std::pair{0, 768}}) {
         ScreenFixture f(1024, 768);
@@ -91,6 +108,39 @@ TEST(FitToScreen, ADisplayWithoutSizeKeepsTheLastFitting) {
         EXPECT_EQ(f.rt.view().h, 768);
         EXPECT_EQ(global.deltaH, -96);
         EXPECT_NEAR(global.surface_ratio, 4.0 / 3, 1e-9);
+    }
+}
+
+TEST(FitToScreen, TheOlderFittingNeitherTurnsAPortraitDisplayNorSetsTheRatios) {
+    ScreenFixture f(768, 1024);
+    GlobalState defaults;
+    fitToScreen_old();
+    EXPECT_NEAR(f.rt.view().h, 1024.0 * 1024 / 768, 1e-9);
+    EXPECT_EQ(f.rt.view().port_w, 768);
+    EXPECT_EQ(f.rt.view().port_h, 1024);
+    EXPECT_EQ(global.surface_ratio, defaults.surface_ratio);
+    EXPECT_EQ(global.surface_ratio_max, defaults.surface_ratio_max);
+    // The cap and the margin work as in the newer fitting.
+    ScreenFixture wide(2400, 1000);
+    fitToScreen_old();
+    EXPECT_NEAR(global.disp_deltaW, 352, 1e-9);
+    EXPECT_NEAR(global.deltaH, 38, 1e-9);
+}
+
+class obj_screen_thing : public Instance {
+    WY_OBJECT(obj_screen_thing, Instance)
+};
+
+TEST(FitToScreen, TheDebugOverlayComesOnlyWithTheDeveloperSwitch) {
+    for (bool dev : {false, true}) {
+        ScreenFixture f(1024, 768, dev);
+        auto* topmost = f.rt.instance_create<obj_screen_thing>(0, 0, -500);
+        fitToScreen();
+        fitToScreen();
+        EXPECT_EQ(f.rt.instance_number(object_of<obj_debug_overlay>()), dev ? 1 : 0);
+        // Layers placed above the topmost visible instance still find the game's own.
+        EXPECT_EQ(f.rt.min_visible_depth(), topmost->depth);
+        f.rt.step();  // draws over the shown frame
     }
 }
 

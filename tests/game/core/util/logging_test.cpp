@@ -50,16 +50,63 @@ TEST_F(SaveFolderTest, EventParametersNest) {
     EXPECT_EQ(rt.log().lines().front(), R"($$ 10_sec_cutoff {"total":""})");
 }
 
-TEST_F(SaveFolderTest, FirstSessionEventsGoOutUnderBothNamesOnTheFirstRun) {
-    for (int run : {1, 2}) {
-        global.runCount = run;
-        send_event("first_step_1session", "tutorial", "enter");
+TEST_F(SaveFolderTest, FirstSessionNamesByRunAndTutorial) {
+    struct Case {
+        const char* name;
+        int run;
+        int first_run_for_tutorial;
+        const char* event;
+        const char* first_param;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"first run",
+         1,
+         1,
+         "first_step_1session",
+         "main_menu",
+         {"first_step_1session", "first_step_all_sessions"}},
+        {"first run, tutorial running",
+         1,
+         1,
+         "first_step_1session",
+         "tutorial",
+         {"first_step_1session", "first_step_all_sessions"}},
+        {"first run, tutorial over",
+         1,
+         0,
+         "first_step_1session",
+         "tutorial",
+         {"first_step_all_sessions"}},
+        {"first run, tutorial over, other event",
+         1,
+         0,
+         "first_step_1session",
+         "main_menu",
+         {"first_step_1session", "first_step_all_sessions"}},
+        {"tutorial over, plain name", 1, 0, "collection", "tutorial", {"collection"}},
+        {"later run", 2, 1, "first_step_1session", "tutorial", {"first_step_all_sessions"}},
+        {"only the first mark is replaced",
+         2,
+         1,
+         "a_1session_1session",
+         "x",
+         {"a_all_sessions_1session"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path("analytics.jsonl"));
+        global.runCount = c.run;
+        global.first_run_for_tutorial = c.first_run_for_tutorial;
+        send_event(c.event, c.first_param, "enter");
+        std::vector<std::string> names;
+        for (const json& e : events()) {
+            EXPECT_EQ(e["params"], (json{{c.first_param, "enter"}}));
+            names.push_back(e["event"]);
+        }
+        EXPECT_EQ(names, c.sent);
     }
-    std::vector<std::string> names;
-    for (const json& e : events()) names.push_back(e["event"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"first_step_1session", "first_step_all_sessions",
-                                               "first_step_all_sessions"}));
-    EXPECT_EQ(rt.log().lines().size(), 2u);  // one debug line per call
+    EXPECT_EQ(rt.log().lines().size(), std::size(cases));  // one debug line per call
 }
 
 TEST_F(SaveFolderTest, OneLineFiles) {

@@ -1,5 +1,6 @@
 // Downloads end to end with the real pack service and a loopback HTTP server: a pack lands and
-// the game moves on; an archive with an escaping path is refused, twice, and nothing lands.
+// the game moves on; an archive with an escaping path is refused, twice, and nothing lands; a
+// trickling server fails its download without holding up the next one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,6 +29,8 @@ protected:
         packs::PackServiceConfig config;
         config.source = server.url("/packs");
         config.save_dir = save_dir();
+        config.transfer.min_rate_bytes_per_s = 5'000;  // a short window, for the trickle
+        config.transfer.rate_window_ms = 300;
         service = std::make_unique<packs::CurlPackService>(config);
         make_game([this](GameOptions& o) { o.platform.packs = service.get(); });
         houses_lists_creation_func();
@@ -93,6 +96,27 @@ TEST_F(CurlDownloadTest, AnArchiveThatEscapesItsFolderIsRefusedAndNothingLands) 
     EXPECT_FALSE(fs::exists(save_file("house")));
     EXPECT_FALSE(fs::exists(save_file("hospital")));
     EXPECT_EQ(global.room_next_, -4);
+}
+
+TEST_F(CurlDownloadTest, ATricklingServerFailsTheDownloadAndTheNextOneLands) {
+    // One byte every 40 ms: each byte is progress, so only the service's rate rule ends it.
+    server.route("/packs/hospital.zip",
+                 {.body = std::string(50'000, 'x'), .piece = 1, .pause_ms = 40});
+    serve("house/pack_forge", {{"sd/house/forge/spr_anvil.png", "anvil"}});
+    assets_packs_fetch("hospital", client->id, success, client->id, failure);
+    run_downloads();
+    EXPECT_EQ(client->events, std::vector<int>{failure});
+    EXPECT_TRUE(logged("async error"));
+    EXPECT_EQ(read_map(loaded_pack_file).value("hospital", 0), 0);
+
+    // Queued behind the hospital's resend, which trickles and fails as well.
+    client->events.clear();
+    global.next_house = 5;
+    assets_packs_fetch("house/pack_forge", client->id, success, client->id, failure);
+    run_downloads();
+    EXPECT_EQ(client->events, std::vector<int>{success});
+    EXPECT_EQ(server.hits("/packs/hospital.zip"), 2);
+    EXPECT_EQ(global.room_next_, rm_g1_assemble);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A game for download tests, not started: the house order built, a fresh pack map, the
-// pictures the overlay loads, a reachable network and the scripted pack service; the test
-// enters the room it needs. Stand-ins of the screens' objects carry the names the downloads
-// look for.
+// pictures the overlay loads and the scripted pack service, which reaches its source while the
+// device, as in a headless run, reports no network; the test enters the room it needs. Stand-ins of
+// the screens' objects carry the names the downloads look for.
 #include <string>
 #include <vector>
 
@@ -50,7 +50,7 @@ class DownloadTest : public GameTest {
 protected:
     void SetUp() override {
         make_game();
-        device.reachable = true;
+        device.reachable = false;  // only the pack service answers for downloads
         SpriteId bar = renderer.add_sprite(
             {.width = 200, .height = 20, .frames = 2, .xorig = 100, .yorig = 10});
         renderer.sprite_set_name(bar, "spr_loading_bar");

@@ -1,5 +1,5 @@
 // One download against the scripted service: progress, completion by kind of pack, errors with
-// their one resend, cancels, and events of other requests.
+// their one unwatched resend, cancels, and events of other requests.
 #include "game/core/packs/download/obj_pack_http.h"
 
 #include <gtest/gtest.h>
@@ -135,30 +135,27 @@ INSTANTIATE_TEST_SUITE_P(Languages, VoicePackTest,
                              return std::string("from_") + info.param.current;
                          });
 
-TEST_F(PackHttpTest, AnErrorIsRetriedOnceByTheSameDownloaderThenFails) {
+TEST_F(PackHttpTest, AnErrorSendsTheRequestOnceMoreAndFailsAtOnce) {
     begin();
-    int id = fetch("hospital");
+    fetch("hospital");
     packs.send_progress(50, 100);
     step();
     packs.send_error();
     step();
-    ASSERT_EQ(packs.started(), (std::vector<std::string>{"hospital", "hospital"}));
-    obj_pack_http* d = downloader();
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->id, id);
-    EXPECT_EQ(d->request, 2);
-    EXPECT_EQ(d->cur_loaded_size, 0);
-    EXPECT_TRUE(client->events.empty());
-    EXPECT_TRUE(logged("async error"));
-
-    // The retry makes progress and fails too: now the download fails.
-    packs.send_progress(10, 100);
-    step();
-    packs.send_error();
-    step();
-    EXPECT_EQ(packs.started().size(), 2u);
+    EXPECT_EQ(packs.started(), (std::vector<std::string>{"hospital", "hospital"}));
     EXPECT_EQ(client->events, std::vector<int>{failure});
     EXPECT_TRUE(downloaders().empty());
+    EXPECT_TRUE(logged("async error"));
+    EXPECT_EQ(packs.cancel_calls(), 0);
+
+    // The resend runs unwatched: its end reaches no one, and the next start finds the pack.
+    packs.send_complete();
+    step();
+    EXPECT_EQ(client->events, std::vector<int>{failure});
+    EXPECT_EQ(global.room_next_, -4);
+    EXPECT_EQ(read_map(loaded_pack_file).value("hospital", 0), 0);
+    fetch("hospital");
+    EXPECT_EQ(read_map(loaded_pack_file)["hospital"], 1);
 }
 
 TEST_F(PackHttpTest, WhileTheLanguageButtonsShowAnErrorFailsAtOnce) {
@@ -226,21 +223,26 @@ TEST_F(PackHttpTest, EventsOfOtherRequestsAreIgnored) {
     auto* lang = rt().instance_create<obj_test_client>(0, 0);
     assets_packs_fetch("voice_ru", lang->id, success, lang->id, failure);
     int voice = packs.running_request();
-    obj_pack_http* house_art = downloaders().front();
     obj_pack_http* voice_lines = downloaders().back();
 
     packs.send_progress(70, 80, voice);
     packs.send_error(hospital);
     step();
-    EXPECT_EQ(house_art->cur_loaded_size, 0);
     EXPECT_EQ(voice_lines->cur_loaded_size, 70);
-    EXPECT_EQ(house_art->request, 3);  // resent
+    EXPECT_EQ(client->events, std::vector<int>{failure});
+    ASSERT_EQ(downloaders(), std::vector<obj_pack_http*>{voice_lines});
+
+    // The hospital's resend is no request of the voice pack's either.
+    ASSERT_EQ(packs.started().back(), "hospital");
+    packs.send_progress(5, 90);
+    step();
+    EXPECT_EQ(voice_lines->cur_loaded_size, 70);
     EXPECT_EQ(voice_lines->request, voice);
 
     packs.send_complete(voice);
     step();
     EXPECT_EQ(lang->events, std::vector<int>{success});
-    EXPECT_TRUE(client->events.empty());
+    EXPECT_EQ(client->events, std::vector<int>{failure});  // nothing more
     EXPECT_EQ(global.current_mod, "ru");
 }
 

@@ -1,5 +1,5 @@
-// The download overlay: idle, offline, a map house's download, Back before and after 80 %, a
-// stall, a failure, and the house menu's next-house button.
+// The download overlay: idle, offline (as the pack service sees it), a map house's download,
+// Back before and after 80 %, a stall, a failure, and the house menu's next-house button.
 #include "game/core/packs/download/obj_pack_man.h"
 
 #include <gtest/gtest.h>
@@ -86,14 +86,14 @@ TEST_F(PackManTest, ANewOverlayIsIdleAboveEverythingAndWatchesTheNetwork) {
     overlay->draw();
     EXPECT_TRUE(renderer.sprites.empty());
 
-    device.reachable = false;
+    packs.set_reachable(false);
     step(obj_pack_man::network_poll_frames);
     EXPECT_EQ(overlay->network, 0);
     EXPECT_EQ(house->online, 0);
 }
 
 TEST_F(PackManTest, OfflineTheErrorDialogOpensAndNothingIsAsked) {
-    device.reachable = false;
+    packs.set_reachable(false);
     begin();
     download_from_house();
     EXPECT_TRUE(packs.started().empty());
@@ -171,9 +171,15 @@ TEST_F(PackManTest, ADownloadThatStallsForSixSecondsFailsWithTheErrorDialog) {
     EXPECT_EQ(packs.cancel_calls(), 0);
     step();
     EXPECT_TRUE(downloaders().empty());
-    EXPECT_EQ(packs.cancel_calls(), 1);  // the service stops it too
+    EXPECT_EQ(packs.cancel_calls(), 0);  // the service's download goes on
     expect_error_dialog();
     expect_idle_again();
+
+    // Its late end changes nothing.
+    packs.send_complete();
+    step();
+    EXPECT_TRUE(house->events.empty());
+    EXPECT_EQ(overlay->load_, 0);
 }
 
 TEST_F(PackManTest, AFailedDownloadReusesTheOpenDialog) {
@@ -181,8 +187,6 @@ TEST_F(PackManTest, AFailedDownloadReusesTheOpenDialog) {
     rt().instance_create<obj_load_dlg>(512, 288);
     download_from_house();
     packs.send_error();
-    step();
-    packs.send_error();  // the resend's
     step();
     expect_error_dialog();
     expect_idle_again();
