@@ -13,6 +13,7 @@
 #include "engine/audio/simulated_audio.h"
 #include "engine/files/fs.h"
 #include "engine/runtime/driver.h"
+#include "game/compose/subsystems.h"
 #include "game/core/game.h"
 #include "platform/audio/platform_audio.h"
 #include "platform/gl/gl_context.h"
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
     }
 
     game::GameOptions go;
+    go.subsystems = game::all_subsystems();
     go.runtime.save_dir = o.save_dir.empty() ? files::default_save_dir() : o.save_dir;
     go.runtime.asset_dir = o.asset_dir;
     if (go.runtime.asset_dir.empty()) {

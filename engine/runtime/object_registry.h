@@ -1,7 +1,9 @@
 #pragma once
 // Object types: every game object is a C++ class with the object's name, derived from its
-// parent object's class or from Instance. Types register themselves on first use and get a
-// small object index; "is it this object or a descendant" walks the parent chain.
+// parent object's class or from Instance. A type gets a small object index when it is first
+// registered (object_of or register_objects); "is it this object or a descendant" walks the
+// parent chain. Creation by name finds only registered types, so the game registers every
+// class at start (register_objects in each subsystem's entry point).
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +63,12 @@ ObjectIndex object_of() {
         return ObjectRegistry::add(T::object_name, detail::parent_index<T>(), std::move(factory));
     }();
     return index;
+}
+
+// Registers each class (and its ancestors) now, so it can be found by name; safe to repeat.
+template <class... T>
+void register_objects() {
+    (object_of<T>(), ...);
 }
 
 }  // namespace wy

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "game/core/rooms.h"
 #include "game/core/sound/music.h"
 #include "game/core/sound/sound_assets.h"
 #include "game/core/sprites/builtin_sprites.h"
@@ -28,7 +27,9 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     if (AssetPackService* packs = runtime_->packs()) {
         runtime_->add_poller([packs](Runtime& rt) { packs->poll(rt); });
     }
-    add_rooms(*runtime_);
+    GameSetup setup;
+    for (const Subsystem& subsystem : options_.subsystems) setup.enter(subsystem);
+    for (RoomDef& room : setup.rooms()) runtime_->add_room(std::move(room));
     previous_current_ = g_current;
     g_current = this;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A whole game: the runtime with its rooms, the global state and the services. Tests make a
-// fresh one per test; the executable makes one for the run.
+// fresh one per test; the executable makes one for the run. The subsystems of its options (the
+// core first) register their object classes and fill the rooms, in the order given.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/packs/asset_pack_service.h"
 #include "engine/runtime/runtime.h"
+#include "game/core/setup/game_setup.h"
 
 namespace wy::game {
 
@@ -14,6 +17,9 @@ struct GameOptions {
     RuntimeOptions runtime;
     Platform platform;
     std::string ip_location_url;  // empty: the region lookup fails at once, as offline
+    // Entered in this order; none leaves the 21 rooms empty. The whole game's list, the core's
+    // entry point among them, is all_subsystems() in game/compose.
+    std::vector<Subsystem> subsystems;
 };
 
 class Game {

@@ -1,9 +1,9 @@
 #pragma once
-// The game's 21 rooms with their sizes, placed instances and creation code.
-#include "engine/runtime/runtime.h"
+// The core's share of the rooms: the race room's width and what the start room holds.
+#include "game/core/setup/game_setup.h"
 
 namespace wy::game {
 
-void add_rooms(Runtime& rt);
+void add_core_rooms(GameSetup& setup);
 
 }  // namespace wy::game

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh Game per test: its own save and asset folders, a fixed seed, a scripted network and
-// pack service, and pauses that are recorded instead of slept.
+// A fresh Game per test, with every subsystem: its own save and asset folders, a fixed seed, a
+// scripted network and pack service, and pauses that are recorded instead of slept.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,6 +18,7 @@
 #include "engine/packs/fake_pack_service.h"
 #include "engine/render/null_renderer.h"
 #include "engine/runtime/driver.h"
+#include "game/compose/subsystems.h"
 #include "game/core/game.h"
 #include "game/core/room_sprite_lists.h"
 #include "game/core/sprites/sprite_loading.h"
@@ -70,6 +71,7 @@ protected:
         o.runtime = {.seed = 7, .save_dir = save_dir(), .asset_dir = asset_dir()};
         o.platform = {.renderer = &renderer, .device = &device, .network = &network};
         o.platform.packs = &packs;
+        o.subsystems = all_subsystems();
         if (adjust) adjust(o);
         game = std::make_unique<Game>(std::move(o));
         return *game;

@@ -1,0 +1,10 @@
+#pragma once
+// The entry point of the race and the pit stop: registers the folder's object classes and adds what
+// its rooms hold. The composition root (game/compose) calls it.
+#include "game/core/setup/game_setup.h"
+
+namespace wy::game {
+
+void register_racing(GameSetup& setup);
+
+}  // namespace wy::game
