@@ -26,6 +26,7 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/window.h"
+#include "platform/services/online_services.h"
 
 namespace {
 
@@ -66,20 +67,29 @@ std::string folder_beside_game(const std::string& name) {
     return "";
 }
 
-// What the game talks to besides the screen: HTTP, the asset packs and the sound.
+// What the game talks to besides the screen: HTTP, the asset packs, the sound and the online
+// services the command line points at.
 struct Services {
-    Services(const game::GameOptions& go, std::unique_ptr<Audio> sound)
+    Services(const app::Options& o, const game::GameOptions& go, std::unique_ptr<Audio> sound)
         : packs({.source = packs::default_pack_source(folder_beside_game("packs")),
                  .save_dir = go.runtime.save_dir}),
-          audio(std::move(sound)) {}
+          audio(std::move(sound)),
+          online({.remote_config_url = o.remote_config_url,
+                  .analytics_url = o.analytics_url,
+                  .ads_url = o.ads_url,
+                  .promo_host = o.promo_host,
+                  .installed_apps = {o.installed_apps.begin(), o.installed_apps.end()},
+                  .save_dir = go.runtime.save_dir}) {}
     void wire(game::GameOptions& go) {
         go.platform.network = &network;
         go.platform.packs = &packs;
         go.platform.audio = audio.get();
+        go.platform.services = online.set();
     }
     net::CurlNetwork network;
     packs::CurlPackService packs;
     std::unique_ptr<Audio> audio;
+    services::OnlineServices online;
 };
 
 void log_renderer_errors(gl::GlRenderer& renderer, Log& log) {
@@ -100,11 +110,12 @@ int run_headless(const app::Options& o, game::GameOptions go) {
     device.height = o.display_h;
     go.platform.device = &device;
     // Headless runs step faster than real time, so their sound keeps time in frames.
-    Services services(go, std::make_unique<SimulatedAudio>());
+    Services services(o, go, std::make_unique<SimulatedAudio>());
     services.wire(go);
 
     game::Game g(std::move(go));
     Log& log = g.runtime().log();
+    services.online.set_log([&log](const std::string& line) { log.write(line); });
     log.set_echo(true);
     if (renderer) {
         log.write("renderer: " + context->context().description());
@@ -133,14 +144,17 @@ int run_window(const app::Options& o, game::GameOptions go) {
         return 1;
     }
     renderer->set_display_size(window->pixel_width(), window->pixel_height());
-    sdl::SdlDevice device(window.get());
+    Services services(o, go, open_platform_audio());
+    sdl::SdlDevice device(window.get(), [&services](const std::string& url) {
+        return services.online.urls().open(url);
+    });
     go.platform.renderer = renderer.get();
     go.platform.device = &device;
-    Services services(go, open_platform_audio());
     services.wire(go);
 
     game::Game g(std::move(go));
     Runtime& rt = g.runtime();
+    services.online.set_log([&rt](const std::string& line) { rt.log().write(line); });
     rt.log().set_echo(true);
     rt.log().write("renderer: " + window->context().description());
     log_renderer_errors(*renderer, rt.log());

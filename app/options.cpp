@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace wy::app {
@@ -38,6 +39,11 @@ std::string usage() {
            "                    with a window, its first size\n"
            "  --screenshot-dir DIR     where screenshots go (PNG of the application surface)\n"
            "  --screenshot-every N     a screenshot every N frames (with --screenshot-dir)\n"
+           "  --remote-config URL      remote configuration (http(s) or file:// JSON)\n"
+           "  --analytics-url URL      post analytics reports to this collector\n"
+           "  --ads-url URL            ad creatives from this address or folder\n"
+           "  --promo-host URL         ask this host for the cross-promotion list\n"
+           "  --installed-apps IDS     package ids, comma-separated, that count as installed\n"
            "  --help            this text\n";
 }
 
@@ -78,6 +84,21 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--screenshot-every") {
             if (!value(v) || !parse_number(v, o.screenshot_every) || o.screenshot_every < 1)
                 return {std::nullopt, "--screenshot-every needs a whole number of frames above 0"};
+        } else if (a == "--remote-config" || a == "--analytics-url" || a == "--ads-url" ||
+                   a == "--promo-host") {
+            std::string& out = a == "--remote-config"   ? o.remote_config_url
+                               : a == "--analytics-url" ? o.analytics_url
+                               : a == "--ads-url"       ? o.ads_url
+                                                        : o.promo_host;
+            if (!value(out) || out.empty()) return {std::nullopt, a + " needs an address"};
+        } else if (a == "--installed-apps") {
+            if (!value(v)) return {std::nullopt, "--installed-apps needs package ids"};
+            std::size_t start = 0;
+            while (start <= v.size()) {
+                std::size_t comma = std::min(v.find(',', start), v.size());
+                if (comma > start) o.installed_apps.push_back(v.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

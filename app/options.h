@@ -18,6 +18,12 @@ struct Options {
     std::string screenshot_dir;             // empty: no screenshots
     long long screenshot_every = 0;         // frames between screenshots of the application surface
     int display_w = 1024, display_h = 576;  // headless display; the window's first size
+    // Online services; each empty one is offline.
+    std::string remote_config_url;            // http(s) or file:// JSON
+    std::string analytics_url;                // the collector reports are posted to
+    std::string ads_url;                      // where the ad creatives come from (or a folder)
+    std::string promo_host;                   // where the cross-promotion list is asked for
+    std::vector<std::string> installed_apps;  // store package ids that count as installed
 };
 
 struct ParseResult {

@@ -3,21 +3,14 @@
 #include <fstream>
 
 #include "engine/net/http_reply.h"
-#include "engine/runtime/runtime.h"
 
 namespace wy {
 
-int FakeNetwork::add(const std::string& url, const std::string& dest_path) {
+int FakeNetwork::request(const HttpRequest& request) {
     int id = static_cast<int>(requests_.size()) + 1;
-    requests_.push_back({id, url, dest_path});
+    requests_.push_back({id, request});
     if (!online) fail(id, "offline");
     return id;
-}
-
-int FakeNetwork::http_get(const std::string& url) { return add(url, ""); }
-
-int FakeNetwork::http_get_file(const std::string& url, const std::string& dest_path) {
-    return add(url, dest_path);
 }
 
 FakeNetwork::Request* FakeNetwork::running(int id) {
@@ -28,7 +21,7 @@ FakeNetwork::Request* FakeNetwork::running(int id) {
 
 const FakeNetwork::Request* FakeNetwork::find(const std::string& url_part) const {
     for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
-        if (it->url.find(url_part) != std::string::npos) return &*it;
+        if (it->http.url.find(url_part) != std::string::npos) return &*it;
     }
     return nullptr;
 }
@@ -40,31 +33,36 @@ void FakeNetwork::reply(int id, const std::string& body, long http_status) {
         fail(id, "http " + std::to_string(http_status), http_status);
         return;
     }
+    const HttpRequest& http = r->http;
+    if (http.max_bytes > 0 && static_cast<std::int64_t>(body.size()) > http.max_bytes) {
+        fail(id, http_too_large, http_status);
+        return;
+    }
     std::string result = body;
-    if (!r->dest_path.empty()) {
-        std::ofstream out(r->dest_path, std::ios::binary | std::ios::trunc);
+    if (!http.dest_path.empty()) {
+        std::ofstream out(http.dest_path, std::ios::binary | std::ios::trunc);
         out << body;
         if (!out.flush()) {
-            fail(id, "can't write " + r->dest_path);
+            fail(id, "can't write " + http.dest_path);
             return;
         }
-        result = r->dest_path;
+        result = http.dest_path;
     }
     r->finished = true;
     events_.push_back(
-        http_done_event(id, r->url, http_status, result, static_cast<std::int64_t>(body.size())));
+        http_done_event(id, http.url, http_status, result, static_cast<std::int64_t>(body.size())));
 }
 
 void FakeNetwork::progress(int id, std::int64_t downloaded, std::int64_t total) {
     if (Request* r = running(id))
-        events_.push_back(http_progress_event(id, r->url, downloaded, total));
+        events_.push_back(http_progress_event(id, r->http.url, downloaded, total));
 }
 
 void FakeNetwork::fail(int id, const std::string& error, long http_status) {
     Request* r = running(id);
     if (!r) return;
     r->finished = true;
-    events_.push_back(http_failed_event(id, r->url, http_status, error));
+    events_.push_back(http_failed_event(id, r->http.url, http_status, error));
 }
 
 void FakeNetwork::cancel(int id) { fail(id, "cancelled"); }
@@ -73,10 +71,6 @@ std::vector<AsyncEvent> FakeNetwork::take_events() {
     std::vector<AsyncEvent> out;
     out.swap(events_);
     return out;
-}
-
-void FakeNetwork::poll(Runtime& rt) {
-    for (AsyncEvent& e : take_events()) rt.post_async(std::move(e));
 }
 
 }  // namespace wy

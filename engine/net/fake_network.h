@@ -14,16 +14,16 @@ class FakeNetwork : public Network {
 public:
     struct Request {
         int id;
-        std::string url;
-        std::string dest_path;  // empty for a text GET
+        HttpRequest http;  // as the game asked for it
         bool finished = false;
     };
 
     // While false, reachable() says so and every new request fails at once.
     bool online = true;
 
-    // Answers a request: a text GET gets the body as its result, a download gets the body
-    // written to its file. A status outside 200-299 fails the request instead.
+    // Answers a request: a text GET or a POST gets the body as its result, a download gets the
+    // body written to its file. A status outside 200-299 fails the request instead, and so does
+    // a body over the request's size cap, as on the real network.
     void reply(int id, const std::string& body, long http_status = 200);
     void progress(int id, std::int64_t downloaded, std::int64_t total);
     void fail(int id, const std::string& error = "failed", long http_status = 0);
@@ -32,15 +32,12 @@ public:
     // The newest request whose address contains the text; null when there is none.
     const Request* find(const std::string& url_part) const;
 
-    int http_get(const std::string& url) override;
-    int http_get_file(const std::string& url, const std::string& dest_path) override;
+    int request(const HttpRequest& request) override;
     void cancel(int id) override;
     bool reachable() const override { return online; }
-    void poll(Runtime& rt) override;
-    std::vector<AsyncEvent> take_events();
+    std::vector<AsyncEvent> take_events() override;
 
 private:
-    int add(const std::string& url, const std::string& dest_path);
     // The running request with that id; null when it is unknown or finished.
     Request* running(int id);
 

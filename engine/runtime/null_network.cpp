@@ -3,20 +3,24 @@
 
 namespace wy {
 
-int NullNetwork::http_get(const std::string& url) {
-    pending_.push_back({next_id_, url});
+void Network::poll(Runtime& rt) {
+    for (AsyncEvent& e : take_events()) rt.post_async(std::move(e));
+}
+
+int NullNetwork::request(const HttpRequest& request) {
+    pending_.push_back({AsyncKind::http,
+                        {{"id", next_id_},
+                         {"status", -1},
+                         {"url", request.url},
+                         {"http_status", 0},
+                         {"result", ""}}});
     return next_id_++;
 }
 
-int NullNetwork::http_get_file(const std::string& url, const std::string&) { return http_get(url); }
-
-void NullNetwork::poll(Runtime& rt) {
-    for (const Pending& p : pending_) {
-        rt.post_async(
-            {AsyncKind::http,
-             {{"id", p.id}, {"status", -1}, {"url", p.url}, {"http_status", 0}, {"result", ""}}});
-    }
-    pending_.clear();
+std::vector<AsyncEvent> NullNetwork::take_events() {
+    std::vector<AsyncEvent> out;
+    out.swap(pending_);
+    return out;
 }
 
 }  // namespace wy

@@ -34,6 +34,7 @@
 #include "engine/runtime/input.h"
 #include "engine/runtime/instance.h"
 #include "engine/runtime/room.h"
+#include "engine/services/services.h"
 
 namespace wy {
 
@@ -48,6 +49,7 @@ struct Platform {
     Device* device = nullptr;
     Network* network = nullptr;
     Clock* clock = nullptr;
+    ServiceSet services;  // null members get the null services
 };
 
 struct RuntimeOptions {
@@ -178,6 +180,7 @@ public:
     AssetPackService* packs() { return platform_.packs; }
     Device& device() { return *platform_.device; }
     Network& network() { return *platform_.network; }
+    Services& services() { return services_; }
     const Clock& clock() const { return *platform_.clock; }
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -237,6 +240,8 @@ private:
     std::vector<Instance*> draw_list_;
     std::vector<std::function<void(Runtime&)>> pollers_;
     std::function<int(const Instance&)> animation_frames_;
+    // Last, so that it polls through pollers_ from the start.
+    Services services_{platform_.services, pollers_};
 };
 
 // The current runtime, for free functions and instances.

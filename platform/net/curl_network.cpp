@@ -1,7 +1,6 @@
 #include "platform/net/curl_network.h"
 
 #include "engine/net/http_reply.h"
-#include "engine/runtime/runtime.h"
 #include "platform/net/reachability.h"
 #include "platform/net/url.h"
 
@@ -21,19 +20,29 @@ CurlNetwork::~CurlNetwork() {
     }
 }
 
-int CurlNetwork::http_get(const std::string& url) {
-    return start({.url = url, .limits = config_.get_limits});
-}
-
-int CurlNetwork::http_get_file(const std::string& url, const std::string& dest_path) {
-    return start({.url = url, .dest_path = dest_path, .limits = config_.download_limits});
+int CurlNetwork::request(const HttpRequest& request) {
+    TransferRequest t{.url = request.url};
+    if (request.method == HttpMethod::post) {
+        t.post = true;
+        t.post_body = request.body;
+        t.content_type = request.content_type;
+        t.limits = config_.post_limits;
+    } else if (!request.dest_path.empty()) {
+        t.dest_path = request.dest_path;
+        t.limits = config_.download_limits;
+    } else {
+        t.limits = config_.get_limits;
+    }
+    if (request.max_bytes > 0) t.limits.max_bytes = request.max_bytes;
+    return start(std::move(t));
 }
 
 int CurlNetwork::start(TransferRequest request) {
     std::lock_guard lock(mutex_);
     int id = next_id_++;
     // An address that can't be fetched fails without a thread: "" is how the game says offline.
-    if (!is_supported_url(request.url)) {
+    // A POST goes only to http(s).
+    if (!is_supported_url(request.url) || (request.post && is_file_url(request.url))) {
         events_.push(http_failed_event(id, request.url, 0, transfer_bad_url));
         return id;
     }
@@ -93,10 +102,6 @@ void CurlNetwork::reap() {
 std::vector<AsyncEvent> CurlNetwork::take_events() {
     reap();
     return events_.take();
-}
-
-void CurlNetwork::poll(Runtime& rt) {
-    for (AsyncEvent& e : take_events()) rt.post_async(std::move(e));
 }
 
 }  // namespace wy::net

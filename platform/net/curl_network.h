@@ -1,7 +1,8 @@
 #pragma once
 // The game's HTTP on libcurl. Each request runs on a worker thread of its own; its replies
 // (engine/net/http_reply.h) wait in a queue until the game thread polls between frames.
-// Downloads send progress replies; text GETs send only their answer.
+// Downloads send progress replies; text GETs and POSTs send only their answer. A request's own
+// size cap replaces the configured one.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@ struct CurlNetworkConfig {
         .total_timeout_ms = 15'000, .stall_timeout_ms = 10'000, .max_bytes = 8 << 20};
     TransferLimits download_limits{
         .total_timeout_ms = 30 * 60'000, .stall_timeout_ms = 30'000, .max_bytes = 1LL << 30};
+    TransferLimits post_limits{
+        .total_timeout_ms = 15'000, .stall_timeout_ms = 10'000, .max_bytes = 1 << 20};
 };
 
 class CurlNetwork : public Network {
@@ -31,12 +34,10 @@ public:
     CurlNetwork(const CurlNetwork&) = delete;
     CurlNetwork& operator=(const CurlNetwork&) = delete;
 
-    int http_get(const std::string& url) override;
-    int http_get_file(const std::string& url, const std::string& dest_path) override;
+    int request(const HttpRequest& request) override;
     void cancel(int id) override;
     bool reachable() const override;
-    void poll(Runtime& rt) override;
-    std::vector<AsyncEvent> take_events();
+    std::vector<AsyncEvent> take_events() override;
 
 private:
     struct Running {

@@ -52,7 +52,8 @@ std::int64_t announced_size(CURL* easy) {
     return length > 0 ? static_cast<std::int64_t>(length) : 0;
 }
 
-void set_options(CURL* easy, const TransferRequest& request, Sink& sink, char* error_buffer) {
+void set_options(CURL* easy, const TransferRequest& request, Sink& sink, char* error_buffer,
+                 curl_slist* headers) {
     const TransferLimits& limits = request.limits;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -70,6 +71,12 @@ void set_options(CURL* easy, const TransferRequest& request, Sink& sink, char* e
                          static_cast<curl_off_t>(limits.max_bytes));
     }
     curl_easy_setopt(easy, CURLOPT_NOBODY, request.size_only ? 1L : 0L);
+    if (request.post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.post_body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.post_body.data());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_body);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
 }
@@ -182,7 +189,13 @@ TransferResult run_transfer(const TransferRequest& request, const TransferProgre
     }
 
     char error_buffer[CURL_ERROR_SIZE] = "";
-    set_options(easy.get(), request, sink, error_buffer);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr,
+                                                                        curl_slist_free_all);
+    if (request.post) {
+        std::string type = "Content-Type: " + request.content_type;
+        headers.reset(curl_slist_append(nullptr, type.c_str()));
+    }
+    set_options(easy.get(), request, sink, error_buffer, headers.get());
     CURLcode code = drive(easy.get(), request.limits, sink, progress, result);
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.http_status);
     result.total = announced_size(easy.get());

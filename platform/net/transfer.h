@@ -24,6 +24,9 @@ struct TransferRequest {
     std::string url;
     std::string dest_path;   // empty: the body is kept in memory
     bool size_only = false;  // asks for the size and fetches no body
+    bool post = false;       // sends post_body with the content type instead of a GET
+    std::string post_body;
+    std::string content_type;
     TransferLimits limits;
 };
 

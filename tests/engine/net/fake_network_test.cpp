@@ -67,3 +67,29 @@ TEST_F(FakeNetworkTest, OfflineAndCancelledRequestsFail) {
 
 }  // namespace
 }  // namespace wy
+
+namespace wy {
+namespace {
+
+TEST(FakeNetworkPost, PostsAreRecordedAndRepliesOverTheCapFail) {
+    FakeNetwork net;
+    int post =
+        net.http_post("http://collector.test/analytics", "{\"e\":1}\n", "application/x-ndjson");
+    int capped = net.http_get("http://promo.test/list", 4);
+    const auto* r = net.find("collector");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->http.method, HttpMethod::post);
+    EXPECT_EQ(r->http.body, "{\"e\":1}\n");
+    EXPECT_EQ(r->http.content_type, "application/x-ndjson");
+    net.reply(post, "ok");
+    net.reply(capped, "12345");
+    auto events = net.take_events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].data["status"], http_done);
+    EXPECT_EQ(events[0].data["result"], "ok");
+    EXPECT_EQ(events[1].data["status"], http_failed);
+    EXPECT_EQ(events[1].data["error"], http_too_large);
+}
+
+}  // namespace
+}  // namespace wy

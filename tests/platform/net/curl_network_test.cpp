@@ -108,6 +108,22 @@ TEST_F(CurlNetworkTest, FailuresEndWithOneFailedReply) {
     }
 }
 
+TEST_F(CurlNetworkTest, ARequestsOwnCapReplacesTheConfiguredOne) {
+    server.route("/list", {.body = body_of(1000)});
+    CurlNetwork net;
+    auto capped = replies_until_end(net, net.http_get(server.url("/list"), 999));
+    ASSERT_EQ(capped.size(), 1u);
+    EXPECT_EQ(capped[0]["status"], http_failed);
+    EXPECT_EQ(capped[0]["error"], http_too_large);
+    auto fits = replies_until_end(net, net.http_get(server.url("/list"), 1000));
+    EXPECT_EQ(fits.back()["status"], http_done);
+    // A POST goes to http(s) only, never to a file.
+    auto to_file =
+        replies_until_end(net, net.http_post(file_url(path("x.json")), "{}", "application/json"));
+    EXPECT_EQ(to_file.back()["status"], http_failed);
+    EXPECT_FALSE(fs::exists(path("x.json")));
+}
+
 TEST_F(CurlNetworkTest, DownloadReportsProgressAndLandsWhole) {
     const std::string body = body_of(120'000);
     server.route("/pack.zip", {.body = body, .piece = 20'000, .pause_ms = 15});

@@ -1,0 +1,11 @@
+#include "engine/services/service_events.h"
+
+#include "engine/runtime/runtime.h"
+
+namespace wy {
+
+void EventSource::poll(Runtime& rt) {
+    for (AsyncEvent& e : take_events()) rt.post_async(std::move(e));
+}
+
+}  // namespace wy
