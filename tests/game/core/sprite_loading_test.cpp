@@ -196,7 +196,7 @@ TEST_F(SpriteLoadingTest, MissingSpriteAtDrawingEndsTheGame) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(),
               (nlohmann::json{{"event", "assets_fatal_error"},
-                              {"params", R"({"SNE_onDraw_in":"obj_test_drawer"})"}}));
+                              {"params", {{"SNE_onDraw_in", "obj_test_drawer"}}}}));
 }
 
 TEST_F(SpriteLoadingTest, HdTwinsReplaceBuiltInSprites) {
