@@ -30,8 +30,8 @@ public:
     static constexpr int send_racing_pause_event = 3;
     static constexpr int send_first_menu_tap_event = 4;
 
-    int timer = 0;      // whole seconds in the current room
-    int room_pre = -1;  // the room whose end was handled last
+    int timer = 0;                // whole seconds in the current room
+    int room_pre = -1;            // the room whose end was handled last
     std::set<std::string> first;  // once-per-run flags of ga_menu_exit
     std::string h_name;           // the current house's name followed by "_1session"
     std::string game_type;        // of the current mini-game room or the parade

@@ -14,9 +14,9 @@ struct HubRoom {
 };
 
 constexpr HubRoom hub_rooms[] = {
-    {rm_g1_assemble, "puzzle", "puzzle"},     {rm_g2_wash, "washing", "washing"},
-    {rm_g3_fueling, "fuel_station", "fuel"},  {rm_g4_building, "build_house", "building"},
-    {rm_g5_repair, "repairs", "repair"},      {rm_parade, "final_movie", "final_movie"},
+    {rm_g1_assemble, "puzzle", "puzzle"},    {rm_g2_wash, "washing", "washing"},
+    {rm_g3_fueling, "fuel_station", "fuel"}, {rm_g4_building, "build_house", "building"},
+    {rm_g5_repair, "repairs", "repair"},     {rm_parade, "final_movie", "final_movie"},
 };
 
 const HubRoom* find_room(int room) {

@@ -24,7 +24,9 @@ void press_on_other_controller(int key) {
     }
 }
 
-void step_texture_counter(int by) { global.texture_cnt = std::clamp(global.texture_cnt + by, 1, 100); }
+void step_texture_counter(int by) {
+    global.texture_cnt = std::clamp(global.texture_cnt + by, 1, 100);
+}
 
 }  // namespace
 
@@ -51,8 +53,8 @@ void obj_rulers::draw() {
     draw_rectangle_colour(xp + 4, yp + 4, xp + 172, yp + 92, c_black, true);
     draw_set_halign(fa_left);
     draw_set_valign(fa_top);
-    draw_text_outline_t(xp + 9, yp + 9,
-                        "x:" + log_text(mx) + "#y:" + log_text(my), c_white, c_black, 0.6, 0);
+    draw_text_outline_t(xp + 9, yp + 9, "x:" + log_text(mx) + "#y:" + log_text(my), c_white,
+                        c_black, 0.6, 0);
 }
 
 void obj_wash::click() { room_goto_f(rm_g2_wash); }
@@ -83,9 +85,10 @@ void log_map(const nlohmann::json& map, const std::string& handle) {
         return;
     }
     for (const auto& [key, value] : map.items()) {
-        dlog(key + ": " + (value.is_null()     ? std::string("undefined")
-                           : value.is_string() ? value.get<std::string>()
-                                               : value.dump()));
+        dlog(key + ": " +
+             (value.is_null()     ? std::string("undefined")
+              : value.is_string() ? value.get<std::string>()
+                                  : value.dump()));
     }
 }
 

@@ -20,8 +20,7 @@ public:
     void draw() override;
     // The box's corner for the mouse at (mx, my): beside it, or to its left or above it near
     // the view's right or bottom edge.
-    static std::pair<double, double> box_corner(double mx, double my, double view_w,
-                                                double view_h);
+    static std::pair<double, double> box_corner(double mx, double my, double view_w, double view_h);
 };
 
 // Goes to the wash room and shows the texture counter.

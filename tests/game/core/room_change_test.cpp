@@ -224,8 +224,9 @@ TEST_F(RoomChangeTest, ControllerAndAnalyticsFollowTheRooms) {
     EXPECT_EQ(global.room_pre, rm_langsel);
     EXPECT_EQ(heartbeat->game_type, "puzzle");
     heartbeat->alarm_event(obj_analytics::tick_room);
-    EXPECT_EQ(analytics().back(), (nlohmann::json{{"event", "10_sec_cutoff"},
-                                                  {"params", {{"level_green_house_puzzle_3", ""}}}}));
+    EXPECT_EQ(analytics().back(),
+              (nlohmann::json{{"event", "10_sec_cutoff"},
+                              {"params", {{"level_green_house_puzzle_3", ""}}}}));
 }
 
 TEST_F(RoomChangeTest, PauseReleasesEveryTouch) {

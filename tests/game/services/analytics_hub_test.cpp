@@ -205,11 +205,11 @@ TEST_F(HubTest, PauseIsNoRoomChangeAndReportsItsButtons) {
     fire<obj_btnBack>(obj_analytics::send_pause_event);
     go(rm_g2_wash);
     rt.room_set_persistent(rm_g2_wash, false);
-    EXPECT_EQ(events(),
-              (Events{ev("red_house_all_sessions",
-                         {{"level_2", {{"washing", {{"pause", "enter"}}}}}}),
-                      ev("red_house_all_sessions",
-                         {{"level_2", {{"washing", {{"pause", "button_back"}}}}}})}));
+    EXPECT_EQ(
+        events(),
+        (Events{ev("red_house_all_sessions", {{"level_2", {{"washing", {{"pause", "enter"}}}}}}),
+                ev("red_house_all_sessions",
+                   {{"level_2", {{"washing", {{"pause", "button_back"}}}}}})}));
     EXPECT_EQ(hub->timer, 13);  // the pause counts
     EXPECT_EQ(hub->game_type, "washing");
     // From the pit stop nothing is reported.
@@ -230,17 +230,17 @@ TEST_F(HubTest, RacingPause) {
     hub->racing_pitstop = 1;
     fire<obj_btnPHome>(obj_analytics::send_racing_pause_event);
     std::string n = "halloween+season_game_data";
-    EXPECT_EQ(events(), (Events{ev(n, {{"pause", "enter"}}), ev(n, {{"pause", "button_restart"}}),
-                                ev(n, {{"pitstop_show", "enter"}}),
-                                ev(n, {{"pitstop_show", "continue"}}),
-                                ev(n, {{"pitstop_show", "exit_button_home"}})}));
+    EXPECT_EQ(events(),
+              (Events{ev(n, {{"pause", "enter"}}), ev(n, {{"pause", "button_restart"}}),
+                      ev(n, {{"pitstop_show", "enter"}}), ev(n, {{"pitstop_show", "continue"}}),
+                      ev(n, {{"pitstop_show", "exit_button_home"}})}));
 }
 
 TEST_F(HubTest, FirstStartedHousesGetOrdinalsOnce) {
-    ASSERT_TRUE(files::save_protected_map(path(custom_metrics_file),
-                                          {{"start_building_1", "forge"},
-                                           {"start_building_2", "hospital"},
-                                           {"finish_building_1", "forge"}}));
+    ASSERT_TRUE(
+        files::save_protected_map(path(custom_metrics_file), {{"start_building_1", "forge"},
+                                                              {"start_building_2", "hospital"},
+                                                              {"finish_building_1", "forge"}}));
     rt.instance_destroy(hub);
     hub = rt.instance_create<obj_analytics>(0, 0);
     global.cur_stage = 0;
@@ -252,8 +252,7 @@ TEST_F(HubTest, FirstStartedHousesGetOrdinalsOnce) {
     Events metrics;
     for (const json& e : events())
         if (e["event"] == "custom_metrics") metrics.push_back(e);
-    EXPECT_EQ(metrics,
-              (Events{ev("custom_metrics", {{"start_building", {{"3", "red_house"}}}})}));
+    EXPECT_EQ(metrics, (Events{ev("custom_metrics", {{"start_building", {{"3", "red_house"}}}})}));
     auto saved = files::load_protected_map(path(custom_metrics_file));
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["start_building_3"], "red_house");

@@ -153,7 +153,8 @@ TEST_F(AnalyticsTest, DebugLinesAndNameOnlyReports) {
     restart();
     global.runCount = 1;
     send_event("first_step_1session");
-    EXPECT_EQ(names(), (std::vector<std::string>{"first_step_1session", "first_step_all_sessions"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"first_step_1session", "first_step_all_sessions"}));
     EXPECT_EQ(rt.log().lines().back(), "$$first_step_1session");
     restart();
     send_event("x", "1", "2", "3", "4", "5", "6");
@@ -204,8 +205,8 @@ TEST_F(AnalyticsTest, DialogKitNaming) {
 
 TEST(TimeBucket, Edges) {
     const std::pair<int, int> edges[] = {
-        {0, 0},   {11, 0},  {12, 1},  {21, 1},  {22, 2},  {31, 2},  {32, 3},  {41, 3},
-        {42, 4},  {51, 4},  {52, 5},  {91, 5},  {92, 6},  {121, 6}, {122, 7}, {181, 7},
+        {0, 0},   {11, 0},  {12, 1},  {21, 1},  {22, 2},   {31, 2},    {32, 3},  {41, 3},
+        {42, 4},  {51, 4},  {52, 5},  {91, 5},  {92, 6},   {121, 6},   {122, 7}, {181, 7},
         {182, 8}, {241, 8}, {242, 9}, {301, 9}, {302, 10}, {5000, 10},
     };
     for (auto [seconds, bucket] : edges) EXPECT_EQ(time_bucket(seconds), bucket) << seconds;
