@@ -19,6 +19,14 @@ void Log::write(std::string_view line) {
     lines_.emplace_back(line);
 }
 
+void Log::debug(std::string_view line) {
+    if (echo_) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    lines_.emplace_back(line);
+}
+
 void Log::set_crash_log(std::string path, std::size_t cap_bytes) {
     crash_log_path_ = std::move(path);
     crash_log_cap_ = cap_bytes;

@@ -16,6 +16,8 @@ namespace wy {
 class Log {
 public:
     void write(std::string_view line);
+    // A debug line: echoed and kept in memory, but not written to the crash log.
+    void debug(std::string_view line);
 
     void set_echo(bool on) { echo_ = on; }
     // An empty path turns the crash log off; a cap of 0 means no cap.

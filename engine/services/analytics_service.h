@@ -20,4 +20,9 @@ public:
     void send(const std::string&, const std::string&) override {}
 };
 
+// One report as the line that the local record and the collector both keep, without its
+// newline: {"event":name,"params":...}, the parameter text as JSON (null when empty, a string
+// when it is no JSON).
+std::string analytics_line(const std::string& name, const std::string& params);
+
 }  // namespace wy

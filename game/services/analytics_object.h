@@ -1,34 +1,67 @@
 #pragma once
-// The analytics object, as far as the core needs it until the services are built: it lives
-// through every room, knows the current house's analytics name and the mini-game's type, and
-// sends the two ten-second heartbeats.
+// The analytics hub: one instance for the whole run (placed first in the start room, then
+// persistent). It counts the seconds spent in a room, sends the two ten-second heartbeats,
+// reports entering and leaving the mini-games and the parade, the pause buttons, the rate-us
+// result and the first menu tap of a run, and keeps the order in which houses were first
+// started and finished in "custom_metrics.map".
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/runtime/instance.h"
 
 namespace wy::game {
 
+inline constexpr const char* custom_metrics_file = "custom_metrics.map";
+
 class obj_analytics : public Instance {
     WY_OBJECT(obj_analytics, Instance)
 public:
-    static constexpr int tick_total = 2;  // alarms
+    // Alarms.
+    static constexpr int one_second = 0;
+    static constexpr int tick_total = 2;
     static constexpr int tick_room = 3;
     static constexpr int tick_steps = 10 * 30;  // 10 s at 30 steps a second
+    // User events.
+    static constexpr int send_pause_event = 0;
+    static constexpr int send_custom_metric_event = 1;
+    static constexpr int send_rate_us_result_event = 2;
+    static constexpr int send_racing_pause_event = 3;
+    static constexpr int send_first_menu_tap_event = 4;
 
-    std::string h_name;     // the current house's name followed by "_1session"
-    std::string game_type;  // of the current mini-game room
+    int timer = 0;                // whole seconds in the current room
+    int room_pre = -1;            // the room whose end was handled last
+    std::set<std::string> first;  // once-per-run flags of ga_menu_exit
+    std::string h_name;           // the current house's name followed by "_1session"
+    std::string game_type;        // of the current mini-game room or the parade
     int complete = 0;
+    std::string last_prog_n;
+    nlohmann::json custom_metrics = nlohmann::json::object();
+    std::string rateus_pressed_button = "button";
+    int racing_pitstop = 0;
+    std::string first_menu_tap;
 
     void create() override;
     void room_start() override;
     void room_end() override;
     void alarm_event(int n) override;
+    void key_press(int key) override;
+    void user_event(int n) override;
 
-    // The label of the room heartbeat in the current room ("level_red_house_puzzle_3").
-    std::string room_label() const;
+    // The caller (other()) is the button that fired it.
+    void send_pause();
+    void send_custom_metric();
+    void send_rate_us_result();
+    void send_racing_pause();
+    void send_first_menu_tap();
 
 private:
     void renew_house_name();
+    void start_level(const std::string& type);
+    void dump_animation_dimensions();
+
+    int level_ = 1;  // the level number of the mini-game room, taken at its start
 };
 
 }  // namespace wy::game

@@ -3,13 +3,16 @@
 #include "game/core/state/room_table.h"
 #include "game/services/ads_object.h"
 #include "game/services/analytics_object.h"
+#include "game/services/dev_aids/dev_aids.h"
 #include "game/services/package_controller.h"
 
 namespace wy::game {
 
 void register_services(GameSetup& setup) {
     register_objects<obj_QIB_andr, obj_mediation, obj_analytics>();
-    // The analytics object starts with the game and stays (it is persistent).
+    register_dev_aids();
+    // The analytics hub is placed first and stays (it is persistent): its events run before
+    // those of the start room's controller and of the package controller.
     setup.place(rm_start, object_of<obj_analytics>(), 0, 0);
 }
 

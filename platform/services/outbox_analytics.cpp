@@ -22,9 +22,8 @@ std::string OutboxAnalytics::outbox_path() const {
 }
 
 void OutboxAnalytics::send(const std::string& name, const std::string& params) {
-    nlohmann::json line = {{"event", name}, {"params", params}};
     std::ofstream out(outbox_path(), std::ios::binary | std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << analytics_line(name, params) << '\n';
     if (!out.flush()) write_log(options_.log, "analytics: can't write the outbox");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Analytics delivery to a collector. Every report is first appended to an outbox file in the
-// save folder, one JSON line {"event": name, "params": text}; the outbox is posted to the
-// collector in batches, one batch at a time, and a batch leaves the outbox only once the
+// save folder, one JSON line in the form of the local record (analytics_line); the outbox is posted
+// to the collector in batches, one batch at a time, and a batch leaves the outbox only once the
 // collector has taken it. So nothing is lost while the collector is down or the game is closed:
 // the next run delivers what is left.
 #include <cstdint>

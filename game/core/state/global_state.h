@@ -79,6 +79,7 @@ struct GlobalState {
     int racing_pitstop_tutorial_progress = 0;
     int racing_pitstop_inter_counter = 0;
     Value racing_pitstop_init_transport = -1;
+    std::string racing_analytics_name;  // the race's analytics event name
     int racing_analytics_cycle = 0;
     int racing_analytics_number = 0;
     int racing_analytics_session = 0;

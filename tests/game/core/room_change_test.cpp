@@ -214,11 +214,10 @@ TEST_F(RoomChangeTest, ControllerAndAnalyticsFollowTheRooms) {
     auto* heartbeat = rt().first<obj_analytics>();
     ASSERT_NE(heartbeat, nullptr);
     EXPECT_EQ(heartbeat->h_name, "red_house_1session");
+    // The language screen's heartbeat is re-armed but sends nothing.
     step(obj_analytics::tick_steps);
-    auto events = analytics();
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back(),
-              (nlohmann::json{{"event", "10_sec_cutoff"}, {"params", {{"level_langsel", ""}}}}));
+    for (const nlohmann::json& e : analytics()) EXPECT_NE(e["event"], "10_sec_cutoff");
+    EXPECT_GT(heartbeat->alarm[obj_analytics::tick_room], 0);
 
     global.cur_house = 2;
     global.cur_stage = 2;
@@ -226,7 +225,10 @@ TEST_F(RoomChangeTest, ControllerAndAnalyticsFollowTheRooms) {
     ASSERT_TRUE(room_changed_to(rm_g1_assemble));
     EXPECT_EQ(global.room_pre, rm_langsel);
     EXPECT_EQ(heartbeat->game_type, "puzzle");
-    EXPECT_EQ(heartbeat->room_label(), "level_green_house_puzzle_3");
+    heartbeat->alarm_event(obj_analytics::tick_room);
+    EXPECT_EQ(analytics().back(),
+              (nlohmann::json{{"event", "10_sec_cutoff"},
+                              {"params", {{"level_green_house_puzzle_3", ""}}}}));
 }
 
 TEST_F(RoomChangeTest, PauseReleasesEveryTouch) {

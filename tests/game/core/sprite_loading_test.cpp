@@ -194,9 +194,8 @@ TEST_F(SpriteLoadingTest, MissingSpriteAtDrawingEndsTheGame) {
     EXPECT_EQ(global.spr_error_room, rm_start);
     auto events = analytics();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back(),
-              (nlohmann::json{{"event", "assets_fatal_error"},
-                              {"params", R"({"SNE_onDraw_in":"obj_test_drawer"})"}}));
+    EXPECT_EQ(events.back(), (nlohmann::json{{"event", "assets_fatal_error"},
+                                             {"params", {{"SNE_onDraw_in", "obj_test_drawer"}}}}));
 }
 
 TEST_F(SpriteLoadingTest, HdTwinsReplaceBuiltInSprites) {

@@ -69,12 +69,13 @@ TEST_F(OutboxAnalyticsTest, NothingIsLostWhileTheCollectorIsDown) {
     ASSERT_NE(third, std::string::npos);
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
-    EXPECT_NE(got.find(R"("params":"{\"main_menu\":\"enter\"}")"), std::string::npos);
+    EXPECT_NE(got.find(R"({"event":"first_step_1session","params":{"main_menu":"enter"}})"),
+              std::string::npos);
 }
 
 TEST_F(OutboxAnalyticsTest, ADamagedOutboxLineIsDroppedAndTheRestDelivered) {
     ASSERT_TRUE(files::write_file_atomic(path(analytics_outbox_file),
-                                         "{\"event\":\"kept\",\"params\":\"\"}\n{\"event\":\"cut"));
+                                         "{\"event\":\"kept\",\"params\":null}\n{\"event\":\"cut"));
     wy::testing::ServicesToolProcess tool(path("root"));
     ASSERT_GT(tool.port(), 0);
     net::CurlNetwork net;
@@ -82,7 +83,7 @@ TEST_F(OutboxAnalyticsTest, ADamagedOutboxLineIsDroppedAndTheRestDelivered) {
     a.send("after", "");
     ASSERT_TRUE(poll_until(a, [&] { return outbox().empty() && !a.posting(); }));
     EXPECT_EQ(received(),
-              "{\"event\":\"kept\",\"params\":\"\"}\n{\"event\":\"after\",\"params\":\"\"}\n");
+              "{\"event\":\"kept\",\"params\":null}\n{\"event\":\"after\",\"params\":null}\n");
 }
 
 }  // namespace

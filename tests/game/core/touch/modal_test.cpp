@@ -229,7 +229,7 @@ TEST(CloseButton, ReportsTheExitFromTheCollectionUnlessAGateIsOpen) {
         f.rt.log().clear();
         f.rt.event_user(closer, click_event);
         EXPECT_EQ(f.rt.log().contains("exit_available_vehicle_x"), !gate_open);
-        EXPECT_EQ(f.rt.log().contains(R"({"tutorial_4":{"exit_type":{"cls":"3"}}})"), !gate_open);
+        EXPECT_EQ(f.rt.log().contains("$$ collection->tutorial_4->exit_type->cls: 3"), !gate_open);
     }
 }
 
