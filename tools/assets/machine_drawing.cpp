@@ -45,7 +45,9 @@ public:
 
     VectorCanvas& v() { return v_; }
     void feature(double x, double y) { s_.features.push_back({x, y}); }
-    void wheel(double x, double y, double r) { s_.wheels.push_back({x, y, r}); }
+    void wheel(double x, double y, double r) {
+        s_.wheels.push_back({std::round(x), std::round(y), r});
+    }
 
     void outlined(Colour c) {
         v_.fill(c, true);
@@ -198,7 +200,7 @@ struct Truck {
 
 // A lorry facing left: cab at `front`, `axles` wheels of radius r, chassis to `back`.
 Truck truck(Pen& p, Colour c, int axles, double front = -290, double back = 290, double cab_w = 130,
-            double cab_h = 150, double r = 46) {
+            double cab_h = 175, double r = 46) {
     const double chassis_top = ground - r - 42;
     std::vector<double> xs = {front + cab_w * 0.52};
     const double last = back - r - 24;
@@ -415,15 +417,19 @@ void g47_moving_truck(Pen& p, const MachinePlan& m) {
 }
 
 void flatbed_truck(Pen& p, const MachinePlan& m) {
-    Truck t = truck(p, m.colour, m.axles);
+    Truck t = truck(p, m.colour, m.axles, -290, 315);
     p.box(t.bed_x0, t.bed_top - 22, t.bed_x1 - t.bed_x0, 24, m.colour.shade(-0.1), 4);
-    for (int row = 0; row < 3; ++row) {  // a pallet of bricks
-        for (int i = 0; i < 5 - (row % 2); ++i) {
-            p.box(t.bed_x0 + 30 + i * 42 + (row % 2) * 21, t.bed_top - 50 - row * 26, 40, 24,
+    for (int row = 0; row < 2; ++row) {  // planks along the bed
+        p.box(t.bed_x0 + 6, t.bed_top - 44 - row * 22, t.bed_x1 - t.bed_x0 - 6, 22,
+              wood.shade(0.1 * row), 4);
+    }
+    for (int row = 0; row < 2; ++row) {  // and a pallet of bricks on them
+        for (int i = 0; i < 5 - row; ++i) {
+            p.box(t.bed_x0 + 40 + i * 42 + row * 21, t.bed_top - 90 - row * 24, 40, 22,
                   {190, 80, 60, 255}, 3);
         }
     }
-    p.feature(t.bed_x0 + 130, t.bed_top - 70);
+    p.feature(t.bed_x0 + 130, t.bed_top - 80);
 }
 
 void concrete_mixer(Pen& p, const MachinePlan& m) {
@@ -732,7 +738,7 @@ void snowblower(Pen& p, const MachinePlan& m) {
 }
 
 void tree_spade(Pen& p, const MachinePlan& m) {
-    Truck t = truck(p, m.colour, m.axles);
+    Truck t = truck(p, m.colour, m.axles, -335, 290, 150, 190);
     const Point foot{240, t.bed_top};
     p.beam({{t.bed_x0 + 20, t.bed_top - 10}, {240, t.bed_top - 10}}, 20, dark_steel);
     p.beam({foot, {150, -120}}, 20, m.colour.shade(-0.1));          // the mast
@@ -937,14 +943,22 @@ void draw_wheel(VectorCanvas& v, const Wheel& w) {
 MachineSketch draw_machine(VectorCanvas& v, const MachinePlan& plan, bool wheels,
                            bool only_wheels) {
     MachineSketch sketch;
-    Pen pen(v, sketch);
     VectorCanvas scratch(1, 1);
-    Pen body_pen = only_wheels ? Pen(scratch, sketch) : pen;
+    Pen pen(only_wheels ? scratch : v, sketch);
     auto it = recipes().find(plan.transport);
     const Recipe& draw = it != recipes().end() ? it->second : recipes().at("truck1");
-    for (const auto& [at, anchor] : plan.pads) pad(body_pen, at, anchor, plan.colour);
-    draw(body_pen, plan);
-    for (const Point& c : plan.tank_caps) cap(body_pen, c);
+    v.save();
+    v.translate(plan.shift, 0);
+    scratch.translate(plan.shift, 0);
+    draw(pen, plan);
+    v.restore();
+    for (Wheel& w : sketch.wheels) w.x += plan.shift;
+    for (Point& f : sketch.features) f.x += plan.shift;
+    // Side boxes behind nothing but the wheels; they and the caps are placed unshifted.
+    MachineSketch extra;
+    Pen on_top(only_wheels ? scratch : v, extra);
+    for (const auto& [at, anchor] : plan.pads) pad(on_top, at, anchor, plan.colour);
+    for (const Point& c : plan.tank_caps) cap(on_top, c);
     if (wheels) {
         for (const Wheel& w : sketch.wheels) draw_wheel(v, w);
     }

@@ -20,6 +20,7 @@ struct MachinePlan {
     std::string transport;
     Colour colour;
     int axles = 2;                 // rotating wheels wanted
+    double shift = 0;              // the whole drawing moved right by so much
     std::vector<Point> tank_caps;  // filler caps
     // Side boxes under points that must lie on the machine: the box's centre and the point of
     // the body its bracket joins.
