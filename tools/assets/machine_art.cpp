@@ -45,29 +45,33 @@ const Canvas& paint_parts(const MachineDesign& d, double k) {
 // The pixels of the machine at scale k that belong to part row `row`, on a picture centred on
 // the part's centre.
 Canvas cut_part(const MachineDesign& d, std::size_t row, double k) {
-    const Canvas& whole = paint_parts(d, k);
-    const double cx = whole.width() / 2.0, cy = whole.height() / 2.0;
     const MachinePart& part = d.parts[row];
-    auto belongs = [&](int x, int y) {
+    auto belongs = [&](const Canvas& whole, double scale, int x, int y) {
         return whole.at(x, y).a > 0 &&
-               part_at(d, {(x + 0.5 - cx) / k, (y + 0.5 - cy) / k}) == static_cast<int>(row);
+               part_at(d, {(x + 0.5 - whole.width() / 2.0) / scale,
+                           (y + 0.5 - whole.height() / 2.0) / scale}) == static_cast<int>(row);
     };
+    // The half size is measured at scale 1, so HD is exactly twice sd.
+    const Canvas& sd = paint_parts(d, 1);
     double hx = 1, hy = 1;
-    for (int y = 0; y < whole.height(); ++y) {
-        for (int x = 0; x < whole.width(); ++x) {
-            if (!belongs(x, y)) continue;
-            hx = std::max(hx, std::fabs(x + 0.5 - cx - part.x * k) + 1);
-            hy = std::max(hy, std::fabs(y + 0.5 - cy - part.y * k) + 1);
+    for (int y = 0; y < sd.height(); ++y) {
+        for (int x = 0; x < sd.width(); ++x) {
+            if (!belongs(sd, 1, x, y)) continue;
+            hx = std::max(hx, std::fabs(x + 0.5 - sd.width() / 2.0 - part.x) + 1);
+            hy = std::max(hy, std::fabs(y + 0.5 - sd.height() / 2.0 - part.y) + 1);
         }
     }
-    Canvas c = centred_canvas({hx / k + art_margin, hy / k + art_margin}, k);
-    const int ox = static_cast<int>(std::lround(cx + part.x * k - c.width() / 2.0));
-    const int oy = static_cast<int>(std::lround(cy + part.y * k - c.height() / 2.0));
+    const Canvas& whole = paint_parts(d, k);
+    Canvas c = centred_canvas({hx + art_margin, hy + art_margin}, k);
+    const int ox =
+        static_cast<int>(std::lround(whole.width() / 2.0 + part.x * k - c.width() / 2.0));
+    const int oy =
+        static_cast<int>(std::lround(whole.height() / 2.0 + part.y * k - c.height() / 2.0));
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
             const int sx = x + ox, sy = y + oy;
             if (sx >= 0 && sy >= 0 && sx < whole.width() && sy < whole.height() &&
-                belongs(sx, sy)) {
+                belongs(whole, k, sx, sy)) {
                 c.set(x, y, whole.at(sx, sy));
             }
         }

@@ -230,8 +230,8 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
             const int part = part_at(d, p);
             if (part < 0 || d.parts[static_cast<std::size_t>(part)].wheel >= 0) continue;
             double clear = 0;
-            while (clear < 30 && s.solid(p, clear + 3)) clear += 3;
-            if (clear >= 12) places[part].push_back({p, clear});
+            while (clear < 33 && s.solid(p, clear + 3)) clear += 3;
+            if (clear >= 18) places[part].push_back({p, clear});
         }
     }
     std::vector<int> order;
@@ -241,7 +241,8 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
     std::vector<Point> used;
     const game::SameOffsets same = table ? table->same : game::SameOffsets::none;
     for (std::size_t i = 0; i < 5; ++i) {
-        Place best{{0, 0}, -1};
+        Place best{{0, 0}, 18};
+        double best_score = -1;
         if (!order.empty()) {
             const int part = order[i % order.size()];
             for (const Place& pl : places[part]) {
@@ -249,15 +250,18 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
                 for (const Point& u : used)
                     near = std::min(near, std::hypot(pl.at.x - u.x, pl.at.y - u.y));
                 // The most solid place well away from the spots before.
-                const double score = pl.clearance + std::min(near, 90.0) * 0.5;
-                if (score > best.clearance) best = {pl.at, score};
+                const double score = 2 * pl.clearance + std::min(near, 90.0) * 0.3;
+                if (score > best_score) best = pl, best_score = score;
             }
         }
-        const Point rust{std::round(best.at.x), std::round(best.at.y)};
+        // A little of the machine's own in each place, so machines of one shape differ.
+        const double jitter = std::max(0.0, best.clearance - 18) / 3;
+        const Point rust{std::round(best.at.x + rng.uniform(-jitter, jitter)),
+                         std::round(best.at.y + rng.uniform(-jitter, jitter))};
         used.push_back(rust);
         Point ground = same == game::SameOffsets::all ? rust : Point{rust.x + 2, rust.y - 1};
         Point paint = same == game::SameOffsets::none ? Point{ground.x - 3, ground.y + 2} : ground;
-        d.spots[i] = {rust, ground, paint, rng.uniform(56, 74)};
+        d.spots[i] = {rust, ground, paint, std::clamp(2.3 * best.clearance, 44.0, 76.0)};
     }
 }
 
