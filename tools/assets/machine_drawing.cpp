@@ -376,7 +376,7 @@ void soger(Pen& p, const MachinePlan& m) {
     p.window({{85, -120}, {195, -120}, {195, -50}, {85, -50}});
     p.box(-130, 30, 130, 60, m.colour.shade(-0.1), 10);  // yoke over the drum
     p.stroke({{-20, 70}, {10, 60}}, 18, dark_steel);
-    p.wheel(-62, 148, 54);  // the drum
+    p.wheel(-62, 146, 54);  // the drum
     p.wheel(150, 155, 45);
 }
 
@@ -388,8 +388,8 @@ void logger(Pen& p, const MachinePlan& m) {
     p.cabin(-240, -110, -90, 70, m.colour);
     // Logs on the bunk, their cut ends to the front.
     for (int row = 0; row < 3; ++row) {
-        const double y = 25 - row * 32, x = 40 + row * 16;
-        p.box(x, y - 16, 240 - 16 * row, 32, wood, 16);
+        const double y = 25 - row * 32, x = 30 + row * 8;
+        p.box(x, y - 16, 250 - 8 * row, 32, wood, 16);
         p.disc(x + 16, y, 13, wood.shade(0.3));
     }
     p.stroke({{30, 55}, {30, -90}}, 8, dark_steel);
