@@ -205,16 +205,16 @@ SkeletonArt machine_skeleton(const MachineDesign& d, const std::string& dir, dou
                                                               std::ceil(half.y), false));
     sk.slots.push_back({"body", "body", dir + "/body.png"});
     std::vector<std::string> wheel_bones;
-    std::map<double, std::string> wheel_images;
+    std::map<std::pair<double, WheelKind>, std::string> wheel_images;
     for (const Wheel& w : d.wheels) {
         auto [it, fresh] = wheel_images.emplace(
-            w.r, dir + "/wheel_" + std::to_string(wheel_images.size()) + ".png");
+            std::pair{w.r, w.kind}, dir + "/wheel_" + std::to_string(wheel_images.size()) + ".png");
         if (fresh) {
             VectorCanvas v(static_cast<int>(2 * std::ceil((w.r + 4) * pixels)),
                            static_cast<int>(2 * std::ceil((w.r + 4) * pixels)));
             v.translate(v.width() / 2.0, v.height() / 2.0);
             v.scale(pixels, pixels);
-            draw_wheel(v, {0, 0, w.r});
+            draw_wheel(v, {0, 0, w.r, w.kind});
             art.images.emplace_back(it->second, v.to_canvas());
         }
         const std::string bone = "wheel" + std::to_string(wheel_bones.size());

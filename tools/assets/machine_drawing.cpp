@@ -45,8 +45,8 @@ public:
 
     VectorCanvas& v() { return v_; }
     void feature(double x, double y) { s_.features.push_back({x, y}); }
-    void wheel(double x, double y, double r) {
-        s_.wheels.push_back({std::round(x), std::round(y), r});
+    void wheel(double x, double y, double r, WheelKind kind = WheelKind::tyre) {
+        s_.wheels.push_back({std::round(x), std::round(y), r, kind});
     }
 
     void outlined(Colour c) {
@@ -376,7 +376,7 @@ void soger(Pen& p, const MachinePlan& m) {
     p.window({{85, -120}, {195, -120}, {195, -50}, {85, -50}});
     p.box(-130, 30, 130, 60, m.colour.shade(-0.1), 10);  // yoke over the drum
     p.stroke({{-20, 70}, {10, 60}}, 18, dark_steel);
-    p.wheel(-62, 146, 54);  // the drum
+    p.wheel(-62, 146, 54, WheelKind::drum);
     p.wheel(150, 155, 45);
 }
 
@@ -634,8 +634,8 @@ void asphalt_roller(Pen& p, const MachinePlan& m) {
     p.box(-90, -170, 240, 22, m.colour.shade(0.2), 6);
     p.box(10, -60, 60, 70, black, 8);
     for (double x : {-190.0, 190.0}) p.box(x - 62, 80, 124, 40, m.colour.shade(-0.1), 8);
-    p.wheel(-190, ground - 56, 56);
-    p.wheel(190, ground - 56, 56);
+    p.wheel(-190, ground - 56, 56, WheelKind::drum);
+    p.wheel(190, ground - 56, 56, WheelKind::drum);
     p.feature(-190, 144);
     p.feature(190, 144);
     p.feature(0, 70);
@@ -649,7 +649,7 @@ void crushing_roller(Pen& p, const MachinePlan& m) {
     p.box(-260, 40, 150, 50, m.colour.shade(-0.15), 10);
     p.cabin(20, 170, -130, 40, m.colour);
     p.stroke({{210, 30}, {210, -20}}, 12, black);
-    p.wheel(-190, ground - 64, 64);
+    p.wheel(-190, ground - 64, 64, WheelKind::padfoot);
     p.wheel(180, ground - 64, 64);
     p.feature(-190, 136);
     p.feature(95, -50);
@@ -924,6 +924,36 @@ void cap(Pen& p, Point at) {
 }  // namespace
 
 void draw_wheel(VectorCanvas& v, const Wheel& w) {
+    if (w.kind != WheelKind::tyre) {
+        // A steel roller drum, with feet round it when it compacts.
+        const double r = w.kind == WheelKind::padfoot ? w.r - 8 : w.r;
+        if (w.kind == WheelKind::padfoot) {
+            for (int i = 0; i < 16; ++i) {
+                const Point a = turn({w.x - 7, w.y - w.r}, {w.x, w.y}, i * 22.5);
+                const Point b = turn({w.x + 7, w.y - w.r}, {w.x, w.y}, i * 22.5);
+                const Point c = turn({w.x + 7, w.y - r + 2}, {w.x, w.y}, i * 22.5);
+                const Point d = turn({w.x - 7, w.y - r + 2}, {w.x, w.y}, i * 22.5);
+                v.polygon({a, b, c, d});
+                v.fill(dark_steel, true);
+                v.stroke(black, 2);
+            }
+        }
+        v.circle(w.x, w.y, r);
+        v.fill_radial({w.x - r * 0.3, w.y - r * 0.3}, r * 1.3,
+                      {{0, steel.shade(0.45)}, {1, steel.shade(-0.35)}}, true);
+        v.stroke(black, line_w);
+        v.circle(w.x, w.y, r * 0.8);
+        v.stroke(ink(steel), 3);
+        v.circle(w.x, w.y, r * 0.3);
+        v.fill(lamp, true);
+        v.stroke(ink(lamp), 3);
+        for (int i = 0; i < 4; ++i) {
+            const Point q = turn({w.x + r * 0.55, w.y}, {w.x, w.y}, i * 90);
+            v.circle(q.x, q.y, r * 0.07);
+            v.fill(dark_steel);
+        }
+        return;
+    }
     v.circle(w.x, w.y, w.r);
     v.fill(tyre, true);
     v.stroke(black, line_w);

@@ -11,8 +11,11 @@
 
 namespace wy::assets {
 
+enum class WheelKind { tyre, drum, padfoot };
+
 struct Wheel {
     double x = 0, y = 0, r = 0;
+    WheelKind kind = WheelKind::tyre;
 };
 
 // What to draw besides the machine's own shape.
