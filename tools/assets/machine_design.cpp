@@ -231,6 +231,13 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
             if (part < 0 || d.parts[static_cast<std::size_t>(part)].wheel >= 0) continue;
             double clear = 0;
             while (clear < 33 && s.solid(p, clear + 3)) clear += 3;
+            // Kept as far inside the part as from the machine's edge.
+            const MachinePart& own = d.parts[static_cast<std::size_t>(part)];
+            const double to_own = std::hypot(p.x - own.x, p.y - own.y);
+            for (const MachinePart& other : d.parts) {
+                if (&other == &own || other.wheel >= 0) continue;
+                clear = std::min(clear, (std::hypot(p.x - other.x, p.y - other.y) - to_own) / 2);
+            }
             if (clear >= 18) places[part].push_back({p, clear});
         }
     }

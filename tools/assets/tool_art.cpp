@@ -60,16 +60,16 @@ private:
 
 // An angle grinder: motor body, side handle, guard and a cutting disc at the front.
 void grinder(ToolPen& p, int) {
-    p.box(30, 38, 62, 24, blue, 11);
-    p.box(78, 40, 16, 20, dark, 6);
-    p.line({50, 38}, {46, 16}, 7, black);
-    p.box(12, 30, 22, 40, dark, 5);
-    p.v().move_to(4, 50);
-    p.v().arc(12, 50, 26, 90, 270);
+    p.box(40, 38, 50, 24, blue, 11);
+    p.box(82, 40, 14, 20, dark, 6);
+    p.line({58, 38}, {54, 16}, 7, black);
+    p.box(26, 30, 18, 40, dark, 5);
+    p.v().move_to(26, 24);
+    p.v().arc(26, 50, 24, 270, 90);  // the guard over the back of the disc
     p.v().close();
     p.v().fill(steel.shade(-0.1), true);
     p.v().stroke(ink(steel), 1.5);
-    p.oval(12, 50, 4, 30, steel.shade(0.3));
+    p.oval(24, 50, 4, 30, steel.shade(0.3));
 }
 
 // A painter's airbrush: a slim body with its nozzle forward, the paint cup on top, a trigger.

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "game/content/content_tables.h"
 #include "tools/assets/audio_encode.h"
@@ -179,6 +180,42 @@ TEST_F(Art, StagedLayersGrowWithEveryStepAndRestAsBuilt) {
             EXPECT_NEAR(built("idle_" + std::to_string(n), 0), end, end * 0.02) << n;
         }
         previous = end;
+    }
+}
+
+// The spots the art places itself sit on the body, spread over different parts of it.
+TEST_F(Art, PlacedRustSpotsSpreadOverTheBody) {
+    const game::ContentTables& t = game::content_tables();
+    for (const game::TransportRow& row : t.transports) {
+        if (given_repair_row(row.repair)) continue;
+        const MachineDesign& d = machine_design(row.name);
+        const Canvas machine = paint_machine(d, 1, 1);
+        const double cx = machine.width() / 2.0, cy = machine.height() / 2.0;
+        std::set<int> parts;
+        for (const RepairSpot& s : d.spots) {
+            EXPECT_GE(
+                machine.at(static_cast<int>(cx + s.rust.x), static_cast<int>(cy + s.rust.y)).a, 250)
+                << row.name;
+            parts.insert(part_at(d, s.rust));
+        }
+        // Body parts (not whole wheels) with room for a spot: somewhere a disc of radius 18 lies
+        // wholly on the machine.
+        auto solid = [&](double x, double y) {
+            return x >= 0 && y >= 0 && x < machine.width() && y < machine.height() &&
+                   machine.at(static_cast<int>(x), static_cast<int>(y)).a >= 200;
+        };
+        std::set<int> roomy;
+        for (int y = 0; y < machine.height(); y += 4) {
+            for (int x = 0; x < machine.width(); x += 4) {
+                bool room = solid(x, y);
+                for (int a = 0; a < 8 && room; ++a) {
+                    room = solid(x + 18 * std::cos(a * 0.785398), y + 18 * std::sin(a * 0.785398));
+                }
+                const int part = part_at(d, {x + 0.5 - cx, y + 0.5 - cy});
+                if (room && d.parts[static_cast<std::size_t>(part)].wheel < 0) roomy.insert(part);
+            }
+        }
+        EXPECT_GE(parts.size(), std::min<std::size_t>(3, roomy.size())) << row.name;
     }
 }
 
