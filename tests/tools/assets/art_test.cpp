@@ -7,9 +7,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "game/content/content_tables.h"
 #include "tools/assets/audio_encode.h"
+#include "tools/assets/given_rows.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/machine_design.h"
 #include "tools/assets/manifest.h"
@@ -91,6 +93,38 @@ TEST_F(Art, PartsSitOnTheirMachinesContourWhereTheLayoutPutsThem) {
     }
 }
 
+// The parts are cut from the machine: put together at their rows they are the whole machine,
+// the parts of a given layout each sit on it, and its wheels stand on one ground line.
+TEST_F(Art, AFinishedPuzzleIsTheWholeMachine) {
+    for (const game::TransportRow& row : game::content_tables().transports) {
+        const MachineDesign& d = machine_design(row.name);
+        const Canvas machine = paint_machine(d, 1, 1);
+        Canvas puzzle(machine.width(), machine.height());
+        const double cx = machine.width() / 2.0, cy = machine.height() / 2.0;
+        for (const MachinePart& p : d.parts) {
+            const Canvas part = paint_part(d, p.index, 1);
+            puzzle.blit(part, static_cast<int>(cx + p.x - part.width() / 2.0),
+                        static_cast<int>(cy + p.y - part.height() / 2.0));
+            if (given_layout(d.plan.transport)) {
+                EXPECT_GE(machine.at(static_cast<int>(cx + p.x), static_cast<int>(cy + p.y)).a, 128)
+                    << row.name << " part " << p.index << " is off the machine";
+            }
+        }
+        int shown = 0, covered = 0;
+        for (int y = 0; y < machine.height(); ++y) {
+            for (int x = 0; x < machine.width(); ++x) {
+                if (machine.at(x, y).a < 128) continue;
+                ++shown;
+                covered += puzzle.at(x, y).a >= 128;
+            }
+        }
+        EXPECT_GE(covered, shown * 0.99) << row.name;
+        ASSERT_GE(d.wheels.size(), 2u) << row.name;
+        for (const Wheel& w : d.wheels)
+            EXPECT_NEAR(w.y + w.r, d.wheels[0].y + d.wheels[0].r, 1) << row.name;
+    }
+}
+
 // The pose is the contour scaled by the machine's pose scale, centred on the same point, so
 // the games that fit the one over the other scale both axes alike.
 TEST_F(Art, MachineSkeletonSetupPoseIsTheContourAtItsPoseScale) {
@@ -146,6 +180,42 @@ TEST_F(Art, StagedLayersGrowWithEveryStepAndRestAsBuilt) {
             EXPECT_NEAR(built("idle_" + std::to_string(n), 0), end, end * 0.02) << n;
         }
         previous = end;
+    }
+}
+
+// The spots the art places itself sit on the body, spread over different parts of it.
+TEST_F(Art, PlacedRustSpotsSpreadOverTheBody) {
+    const game::ContentTables& t = game::content_tables();
+    for (const game::TransportRow& row : t.transports) {
+        if (given_repair_row(row.repair)) continue;
+        const MachineDesign& d = machine_design(row.name);
+        const Canvas machine = paint_machine(d, 1, 1);
+        const double cx = machine.width() / 2.0, cy = machine.height() / 2.0;
+        std::set<int> parts;
+        for (const RepairSpot& s : d.spots) {
+            EXPECT_GE(
+                machine.at(static_cast<int>(cx + s.rust.x), static_cast<int>(cy + s.rust.y)).a, 250)
+                << row.name;
+            parts.insert(part_at(d, s.rust));
+        }
+        // Body parts (not whole wheels) with room for a spot: somewhere a disc of radius 18 lies
+        // wholly on the machine.
+        auto solid = [&](double x, double y) {
+            return x >= 0 && y >= 0 && x < machine.width() && y < machine.height() &&
+                   machine.at(static_cast<int>(x), static_cast<int>(y)).a >= 200;
+        };
+        std::set<int> roomy;
+        for (int y = 0; y < machine.height(); y += 4) {
+            for (int x = 0; x < machine.width(); x += 4) {
+                bool room = solid(x, y);
+                for (int a = 0; a < 8 && room; ++a) {
+                    room = solid(x + 18 * std::cos(a * 0.785398), y + 18 * std::sin(a * 0.785398));
+                }
+                const int part = part_at(d, {x + 0.5 - cx, y + 0.5 - cy});
+                if (room && d.parts[static_cast<std::size_t>(part)].wheel < 0) roomy.insert(part);
+            }
+        }
+        EXPECT_GE(parts.size(), std::min<std::size_t>(3, roomy.size())) << row.name;
     }
 }
 
