@@ -30,6 +30,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     GameSetup setup;
     for (const Subsystem& subsystem : options_.subsystems) setup.enter(subsystem);
     for (RoomDef& room : setup.rooms()) runtime_->add_room(std::move(room));
+    hooks_ = setup.hooks();
     previous_current_ = g_current;
     g_current = this;
 }

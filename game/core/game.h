@@ -38,9 +38,12 @@ public:
     const GameOptions& options() const { return options_; }
     // The pack service from the platform; null: every pack counts as missing.
     AssetPackService* packs() { return runtime_->packs(); }
+    // The subsystems' functions that the core calls, as their entry points set them.
+    const CoreHooks& hooks() const { return hooks_; }
 
 private:
     GameOptions options_;
+    CoreHooks hooks_;
     std::unique_ptr<Runtime> runtime_;
     Game* previous_current_ = nullptr;
 };

@@ -7,13 +7,13 @@
 #include "game/core/house_lists.h"
 #include "game/core/loader.h"
 #include "game/core/packs/asset_packs.h"
+#include "game/core/run_objects.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
 #include "game/core/touch/mt_obj.h"
 #include "game/core/transitions.h"
 #include "game/core/util/dlog.h"
-#include "game/services/analytics_object.h"
-#include "game/services/package_controller.h"
+#include "game/core/util/instances_named.h"
 
 namespace wy::game {
 namespace {
@@ -54,10 +54,13 @@ void change(int room, Kind kind) {
     }
     dlog(std::string(name) + " room=" + room_name(room));
     if (kind == Kind::fade) {
-        for (auto* qib : rt().all<obj_QIB_andr>()) qib->alarm[obj_QIB_andr::rate_us_prompt] = -1;
+        for (auto* qib : instances_with<RateUsPromptTimer>(obj_QIB_andr_name)) {
+            qib->stop_rate_us_prompt();
+        }
     }
-    for (auto* a : rt().all<obj_analytics>())
-        a->alarm[obj_analytics::tick_room] = obj_analytics::tick_steps;
+    for (auto* a : instances_with<AnalyticsHeartbeats>(obj_analytics_name)) {
+        a->restart_room_heartbeat();
+    }
     if (divert_to_map(room, kind)) return;
 
     if (kind == Kind::fade && !rt().first<obj_scTrans_s>()) {

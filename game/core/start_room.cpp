@@ -12,6 +12,7 @@
 #include "game/core/house_lists.h"
 #include "game/core/packs/asset_packs.h"
 #include "game/core/room_change.h"
+#include "game/core/run_objects.h"
 #include "game/core/screen/fit_to_screen.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/core/sprites/sprite_loading.h"
@@ -21,10 +22,8 @@
 #include "game/core/state/room_table.h"
 #include "game/core/state/save_path.h"
 #include "game/core/state/settings_file.h"
+#include "game/core/util/instances_named.h"
 #include "game/core/util/names.h"
-#include "game/dialogs/dialog_package.h"
-#include "game/services/ads_object.h"
-#include "game/services/analytics_object.h"
 
 namespace wy::game {
 namespace {
@@ -72,7 +71,7 @@ std::optional<Value> country_code(const std::string& body) {
 
 void obj_start::create() {
     snd(start_jingle);
-    init();
+    Game::current().hooks().package_init();
     alarm[region_poll] = 1;
     const std::string& url = Game::current().options().ip_location_url;
     if (url.empty()) {
@@ -124,7 +123,7 @@ void obj_start::animation_end() {
         std::string pack = get_pack_name(house);
         if (pack != "default" && !assets_packs_get_path(pack).empty()) include_house(house);
     }
-    load();
+    Game::current().hooks().ads_load();
 }
 
 void obj_start::check_voice_packs() {
@@ -154,8 +153,9 @@ void obj_start::check_voice_packs() {
 }
 
 void obj_start::route() {
-    for (auto* a : rt().all<obj_analytics>())
-        a->alarm[obj_analytics::tick_total] = obj_analytics::tick_steps;
+    for (auto* a : instances_with<AnalyticsHeartbeats>(obj_analytics_name)) {
+        a->restart_total_heartbeat();
+    }
     if (rt().instance_exists(language_manager())) return;
     if (global.current_mod == no_language || global.after_update == 1) {
         room_goto_f(rm_langsel);

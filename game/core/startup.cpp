@@ -20,9 +20,6 @@
 #include "game/core/state/settings_file.h"
 #include "game/core/util/dlog.h"
 #include "game/core/util/numbers.h"
-#include "game/menus/collection/collection_store.h"
-#include "game/services/package_controller.h"
-#include "game/services/self_test.h"
 
 namespace wy::game {
 namespace {
@@ -224,13 +221,12 @@ void startupSet() {
     if (const std::string& dir = rt().options().save_dir; !dir.empty()) {
         files::remove_stale_temp_files(dir);
     }
-    s_test();
+    Game::current().hooks().self_test();
     global.ios = rt().device().platform() == "ios";
     hd_sprites();
     // The screen stays awake while the game runs; the touch dispatcher lets it sleep after two
     // idle minutes.
     rt().device().set_power_saving(false);
-    global.obj_qib = object_of<obj_QIB_andr>();
     set_package_references();
 
     load_rateus_map();
@@ -254,7 +250,7 @@ void startupSet() {
     choose_first_house();
 
     global.hd_mode = rt().device().build_config() == "HD";
-    collection_init();
+    Game::current().hooks().collection_init();
     global.collection_tutorial_progress =
         whole(f_real(global.progress["collection_tutorial_progress"]));
     if (global.collection_tutorial_progress > 0) global.collection_after_parade_run = 0;

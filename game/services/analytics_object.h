@@ -10,12 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/instance.h"
+#include "game/core/run_objects.h"
 
 namespace wy::game {
 
 inline constexpr const char* custom_metrics_file = "custom_metrics.map";
 
-class obj_analytics : public Instance {
+class obj_analytics : public Instance, public AnalyticsHeartbeats {
     WY_OBJECT(obj_analytics, Instance)
 public:
     // Alarms.
@@ -48,6 +49,8 @@ public:
     void alarm_event(int n) override;
     void key_press(int key) override;
     void user_event(int n) override;
+    void restart_room_heartbeat() override { alarm[tick_room] = tick_steps; }
+    void restart_total_heartbeat() override { alarm[tick_total] = tick_steps; }
 
     // The caller (other()) is the button that fired it.
     void send_pause();

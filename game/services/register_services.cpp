@@ -5,12 +5,15 @@
 #include "game/services/analytics_object.h"
 #include "game/services/dev_aids/dev_aids.h"
 #include "game/services/package_controller.h"
+#include "game/services/self_test.h"
 
 namespace wy::game {
 
 void register_services(GameSetup& setup) {
     register_objects<obj_QIB_andr, obj_mediation, obj_analytics>();
     register_dev_aids();
+    setup.hooks().self_test = &s_test;
+    setup.hooks().ads_load = &load;
     // The analytics hub is placed first and stays (it is persistent): its events run before
     // those of the start room's controller and of the package controller.
     setup.place(rm_start, object_of<obj_analytics>(), 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The game being put together: the 21 rooms that the core and then each subsystem's entry point
-// fill with placed instances and creation code, before the runtime gets them.
+// fill with placed instances and creation code, and the core's hooks they fill, before the
+// runtime gets them.
 #include <functional>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/room.h"
+#include "game/core/setup/core_hooks.h"
 
 namespace wy::game {
 
@@ -36,9 +38,12 @@ public:
     bool entered(std::string_view name) const;
 
     std::vector<RoomDef>& rooms() { return rooms_; }
+    // What the core calls of the subsystems; the game keeps it for the run.
+    CoreHooks& hooks() { return hooks_; }
 
 private:
     std::vector<RoomDef> rooms_;
+    CoreHooks hooks_;
     std::set<std::string, std::less<>> entered_;
 };
 

@@ -2,27 +2,25 @@
 // The modal download and connection-error dialog, as far as the pack downloads need it until
 // the language screen brings its own: a dark layer under it, the title of its connection-error
 // face while `sta` is above 0, and an OK button, made hidden, that closes it.
+#include "game/core/packs/download/pack_clients.h"
 #include "game/core/touch/obj_btn.h"
 
 namespace wy::game {
 
-class obj_load_dlg : public Instance {
+class obj_load_dlg : public Instance, public DownloadDialog {
     WY_OBJECT(obj_load_dlg, Instance)
 public:
     static constexpr int overlay_tap_event = 0;
     static constexpr int close_event = 15;
     static constexpr double ok_below = 104;
 
-    int sta = 0;         // 0 downloading, 1 or 2 connection error
-    int btn_ok = noone;  // its OK button; whoever opens the error face shows it
-    int block = noone;   // its modal layer
+    int block = noone;  // its modal layer
 
     void create() override;
     void destroy() override;
     void draw() override;
     void user_event(int n) override;
-    // Closes the dialog, its button and its layer.
-    void close();
+    void close() override;
 };
 
 class obj_btn_load_ok : public obj_btn {

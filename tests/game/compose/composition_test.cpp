@@ -2,6 +2,8 @@
 // them left out, and composing again in the same process gives the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,17 +24,46 @@ std::vector<std::size_t> placed_counts(const std::vector<Subsystem>& list) {
     return counts;
 }
 
+// Object classes of each subsystem that no other subsystem's code may use directly. The
+// core's own classes are used by the core's code, so they stay registered without its entry.
+const std::vector<std::string>& own_classes(const std::string& subsystem) {
+    static const std::map<std::string, std::vector<std::string>> classes = {
+        {"services", {"obj_analytics", "obj_QIB_andr", "obj_mediation"}},
+        {"languages", {"obj_load_dlg", "obj_btn_load_ok"}},
+    };
+    static const std::vector<std::string> none;
+    auto found = classes.find(subsystem);
+    return found == classes.end() ? none : found->second;
+}
+
 class LeftOut : public GameTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(LeftOut, TheGameStartsAndRunsWithoutTheSubsystemsRoomContents) {
+TEST_P(LeftOut, TheGameStartsAndRunsWithoutTheSubsystemsRoomContentsAndClasses) {
     const std::string name = GetParam();
+    // ctest runs each test in its own process, where nothing registered these classes before;
+    // a run of the whole executable has registered them in earlier tests, and checks the rooms.
+    const std::vector<std::string>& classes = own_classes(name);
+    const bool fresh = std::all_of(classes.begin(), classes.end(), [](const std::string& c) {
+        return ObjectRegistry::find(c) < 0;
+    });
     std::vector<Subsystem> rest = all_subsystems_but(name);
     ASSERT_EQ(rest.size() + 1, all_subsystems().size());
     start_game([&](GameOptions& o) {
         o.subsystems = rest;
         o.runtime.asset_dir = WY_ASSETS_DIR;
     });
+    Driver(rt()).step(300);
+    EXPECT_EQ(rt().frame(), 300);
+    EXPECT_FALSE(rt().ended());
+    // Without the core nothing routes out of the empty start room; otherwise the game moves on.
+    EXPECT_EQ(rt().room() == rm_start, name == "core") << room_name(rt().room());
+    if (fresh) {
+        for (const std::string& c : classes) {
+            EXPECT_LT(ObjectRegistry::find(c), 0) << c << " was registered without " << name;
+        }
+    }
 
+    // Counting what each subsystem places enters them all, so it comes last.
     std::vector<std::size_t> all = placed_counts(all_subsystems());
     std::vector<std::size_t> missing =
         placed_counts({*std::find_if(all_subsystems().begin(), all_subsystems().end(),
@@ -40,11 +71,6 @@ TEST_P(LeftOut, TheGameStartsAndRunsWithoutTheSubsystemsRoomContents) {
     for (int n = 0; n < room_count; ++n) {
         EXPECT_EQ(rt().room_def(n)->instances.size(), all[n] - missing[n]) << room_name(n);
     }
-    Driver(rt()).step(300);
-    EXPECT_EQ(rt().frame(), 300);
-    EXPECT_FALSE(rt().ended());
-    // Without the core nothing routes out of the empty start room; otherwise the game moves on.
-    EXPECT_EQ(rt().room() == rm_start, name == "core") << room_name(rt().room());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSubsystem, LeftOut, ::testing::ValuesIn([] {

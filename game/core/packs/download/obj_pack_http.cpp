@@ -16,7 +16,6 @@
 #include "game/core/util/analytics.h"
 #include "game/core/util/dlog.h"
 #include "game/core/util/names.h"
-#include "game/languages/load_dlg/obj_load_dlg.h"
 
 namespace wy::game {
 namespace {
@@ -182,7 +181,9 @@ void obj_pack_http::complete_voice_pack() {
 void obj_pack_http::enter_chosen_house(const char* end_of_download) {
     global.cur_house = global.next_house;
     global.cur_stage = 0;
-    for (obj_load_dlg* dialog : rt().all<obj_load_dlg>()) dialog->close();
+    for (DownloadDialog* dialog : instances_with<DownloadDialog>(obj_load_dlg_name)) {
+        dialog->close();
+    }
     int room = rt().room();
     if (room == rm_collection) {
         send_event("collection", "tap_shadow", "success_enter_level");

@@ -16,7 +16,6 @@
 #include "game/core/util/analytics.h"
 #include "game/core/util/dlog.h"
 #include "game/core/util/names.h"
-#include "game/languages/load_dlg/obj_load_dlg.h"
 
 namespace wy::game {
 namespace {
@@ -156,8 +155,13 @@ void obj_pack_man::show_error() {
     load_ = 0;
     mt_enable = false;
     track_back_key = false;
-    obj_load_dlg* dialog = rt().first<obj_load_dlg>();
-    if (!dialog) dialog = rt().instance_create<obj_load_dlg>(centre_x, centre_y);
+    std::vector<DownloadDialog*> open = instances_with<DownloadDialog>(obj_load_dlg_name);
+    DownloadDialog* dialog = open.empty() ? nullptr : open.front();
+    if (!dialog) {
+        dialog = dynamic_cast<DownloadDialog*>(rt().instance_create_object(
+            ObjectRegistry::find(obj_load_dlg_name), centre_x, centre_y));
+    }
+    if (!dialog) return;  // a game without the language screen has no dialog to show
     dialog->sta = 1;
     if (Instance* ok = rt().find(dialog->btn_ok)) ok->visible = true;
 }

@@ -5,11 +5,6 @@
 
 namespace wy::game {
 
-std::vector<Instance*> instances_named(std::string_view object) {
-    ObjectIndex obj = ObjectRegistry::find(object);
-    return obj < 0 ? std::vector<Instance*>{} : rt().instances_of(obj);
-}
-
 void set_all_touchable(bool on) {
     for (mtObj* touchable : rt().all<mtObj>()) touchable->mt_enable = on;
 }

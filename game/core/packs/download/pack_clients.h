@@ -1,11 +1,12 @@
 #pragma once
 // What the downloads read and write of objects that belong to the screens above them (the map,
-// the house menu, the cards, the language screen). Those objects derive from these, and are
-// found by their object names, so this module needs none of them.
+// the house menu, the cards, the language screen and its dialog). Those objects derive from
+// these, and are found by their object names, so this module needs none of them.
 #include <string_view>
 #include <vector>
 
 #include "engine/runtime/instance.h"
+#include "game/core/util/instances_named.h"
 
 namespace wy::game {
 
@@ -40,6 +41,17 @@ public:
     int house = -1;
 };
 
+// The download and connection-error dialog (obj_load_dlg) of the language screen.
+class DownloadDialog {
+public:
+    virtual ~DownloadDialog() = default;
+    int sta = 0;         // 0 downloading, 1 or 2 connection error
+    int btn_ok = noone;  // its OK button; whoever opens the error face shows it
+    // Closes the dialog, its button and its layer.
+    virtual void close() = 0;
+};
+
+inline constexpr std::string_view obj_load_dlg_name = "obj_load_dlg";
 inline constexpr std::string_view obj_menu_map_name = "obj_menu_map";
 inline constexpr std::string_view obj_menu_map_blur_name = "obj_menu_map_blur";
 inline constexpr std::string_view obj_menu_map_house_name = "obj_menu_map_house";
@@ -48,22 +60,9 @@ inline constexpr std::string_view obj_btn_next_house_name = "obj_btn_next_house"
 inline constexpr std::string_view obj_collection_dlg_name = "obj_collection_dlg";
 inline constexpr std::string_view obj_btn_lang_name = "obj_btn_lang";
 
-// The live instances of the named object and its descendants, in creation order; none while
-// the object has never been made.
-std::vector<Instance*> instances_named(std::string_view object);
-
 // Every touchable takes touches again, or none does.
 void set_all_touchable(bool on);
 // The map screens (obj_menu_map, obj_menu_map_blur) take the back key, or give it up.
 void set_map_back_key(bool on);
-
-template <class Mixin>
-std::vector<Mixin*> instances_with(std::string_view object) {
-    std::vector<Mixin*> out;
-    for (Instance* i : instances_named(object)) {
-        if (auto* m = dynamic_cast<Mixin*>(i)) out.push_back(m);
-    }
-    return out;
-}
 
 }  // namespace wy::game
