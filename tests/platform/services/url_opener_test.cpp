@@ -23,14 +23,19 @@ protected:
         return script;
     }
     std::string args() { return files::read_file(path("args.txt")).value_or(""); }
+    // Each opener runs on its own; waiting after each keeps the record in the order asked.
+    bool open_and_wait(DesktopUrlOpener& opener, const std::string& url) {
+        bool opened = opener.open(url);
+        opener.wait();
+        return opened;
+    }
 };
 
 TEST_F(UrlOpenerTest, TheLinkIsOneArgumentAndNoShellSeesIt) {
     DesktopUrlOpener opener(recorder());
     std::string tricky = "https://example.org/a?b=$(touch%20" + path("pwned") + ")&c=`id`;x|y";
-    ASSERT_TRUE(opener.open(tricky));
-    ASSERT_TRUE(opener.open("mailto:support@example.org?subject=Hi"));
-    opener.wait();
+    ASSERT_TRUE(open_and_wait(opener, tricky));
+    ASSERT_TRUE(open_and_wait(opener, "mailto:support@example.org?subject=Hi"));
     EXPECT_EQ(args(), tricky + "\nmailto:support@example.org?subject=Hi\n");
     EXPECT_FALSE(files::file_exists(path("pwned")));
 }
@@ -43,9 +48,8 @@ TEST_F(UrlOpenerTest, OnlyWebMailAndStoreLinksAreOpened) {
         EXPECT_FALSE(opener.open(url)) << url;
     }
     for (const char* url : {"http://a.test/", "HTTPS://a.test/x", "store:details?id=com.maker.a"}) {
-        EXPECT_TRUE(opener.open(url)) << url;
+        EXPECT_TRUE(open_and_wait(opener, url)) << url;
     }
-    opener.wait();
     EXPECT_EQ(args(), "http://a.test/\nHTTPS://a.test/x\nstore:details?id=com.maker.a\n");
 }
 
