@@ -1,8 +1,23 @@
 #include "game/menus/register_menus.h"
 
-namespace wy::game {
+#include "game/core/state/room_table.h"
+#include "game/core/util/collection_record.h"
+#include "game/menus/collection/collection_store.h"
+#include "game/menus/home/obj_btn_home.h"
 
-// No object classes or room contents yet.
-void register_menus(GameSetup&) {}
+namespace wy::game {
+namespace {
+
+// The home button (the pause button there) and the collection store the mini-games record in.
+void add_home_and_collection(GameSetup& setup) {
+    register_objects<obj_btnHome>();
+    for (int room : {rm_g1_assemble, rm_g3_fueling, rm_g4_building, rm_g5_repair, rm_g2_wash})
+        setup.place(room, object_of<obj_btnHome>(), 960, 62, -1000);
+    set_collection_recorder(collection_set_prog);
+}
+
+}  // namespace
+
+void register_menus(GameSetup& setup) { add_home_and_collection(setup); }
 
 }  // namespace wy::game

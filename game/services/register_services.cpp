@@ -1,6 +1,8 @@
 #include "game/services/register_services.h"
 
 #include "game/core/state/room_table.h"
+#include "game/core/util/progress_report.h"
+#include "game/services/analytics/hub_reports.h"
 #include "game/services/ads_object.h"
 #include "game/services/analytics_object.h"
 #include "game/services/dev_aids/dev_aids.h"
@@ -11,6 +13,7 @@ namespace wy::game {
 void register_services(GameSetup& setup) {
     register_objects<obj_QIB_andr, obj_mediation, obj_analytics>();
     register_dev_aids();
+    set_progress_reporter(ga_set_progress);
     // The analytics hub is placed first and stays (it is persistent): its events run before
     // those of the start room's controller and of the package controller.
     setup.place(rm_start, object_of<obj_analytics>(), 0, 0);
