@@ -2,8 +2,8 @@
 
 #include "game/core/state/room_table.h"
 #include "game/core/util/progress_report.h"
-#include "game/services/analytics/hub_reports.h"
 #include "game/services/ads_object.h"
+#include "game/services/analytics/hub_reports.h"
 #include "game/services/analytics_object.h"
 #include "game/services/dev_aids/dev_aids.h"
 #include "game/services/package_controller.h"

@@ -13,9 +13,8 @@ namespace wy::game {
 
 void register_workshop(GameSetup& setup) {
     register_objects<mini_game_control, obj_g1_control, obj_g1_puzl, obj_g1_puzlCont, obj_g1_lift,
-                     obj_g1_background, obj_g1_bar, obj_g1_part, obj_g1_partPlace,
-                     obj_g1_part_drag, obj_g1_hand, obj_g_transp_sta, obj_g1_screwdriver,
-                     obj_g1_hose>();
+                     obj_g1_background, obj_g1_bar, obj_g1_part, obj_g1_partPlace, obj_g1_part_drag,
+                     obj_g1_hand, obj_g_transp_sta, obj_g1_screwdriver, obj_g1_hose>();
     // The assemble room: background behind everything, the lift under the contour, then the
     // controller, which builds the rest one frame later.
     setup.place(rm_g1_assemble, object_of<obj_g1_background>(), 512, 288, 1000);

@@ -74,7 +74,8 @@ bool record(nlohmann::json& store, const std::string& name, int house, int stage
     store[name + "_house"] = house;
     store[name + "_lvl"] = stage;
     auto it = store.find(name);
-    if (it == store.end() || number_at(store, name) != 0) return false;  // not collectable, or opened
+    if (it == store.end() || number_at(store, name) != 0)
+        return false;  // not collectable, or opened
     *it = 1;
     int serial = serial_at(store) + 1;
     store["serial"] = serial;

@@ -32,10 +32,9 @@ constexpr int shuffle_passes = 4;
 // Machines whose contour stands a little left of the puzzle's centre.
 double contour_nudge(const std::string& name) {
     static const std::map<std::string, double, std::less<>> nudges = {
-        {"hydro_hammer", -59}, {"dumper", -14},         {"flatbed_truck", -26},
-        {"concrete_mixer", -39}, {"truck1", -17},       {"truck2", -50},
-        {"aerial_platform", -11}, {"garbage_truck", -18}, {"truck3", -18},
-        {"truck4", -22},       {"concrete_pump", -60}};
+        {"hydro_hammer", -59}, {"dumper", -14}, {"flatbed_truck", -26},   {"concrete_mixer", -39},
+        {"truck1", -17},       {"truck2", -50}, {"aerial_platform", -11}, {"garbage_truck", -18},
+        {"truck3", -18},       {"truck4", -22}, {"concrete_pump", -60}};
     auto it = nudges.find(name);
     return it == nudges.end() ? 0 : it->second;
 }
@@ -128,8 +127,8 @@ void obj_g1_puzl::build() {
         SpriteId cont_pic = global.spr("spr_partc_" + i);
         double w = std::max(1, r.sprite_get_width(part_pic));
         double h = std::max(1, r.sprite_get_height(part_pic));
-        double s = std::clamp(std::min(obj_g1_bar::full_width / w, obj_g1_bar::full_width / h),
-                              0.0, 1.0);
+        double s =
+            std::clamp(std::min(obj_g1_bar::full_width / w, obj_g1_bar::full_width / h), 0.0, 1.0);
         double slot = std::clamp(h * s, slot_min, slot_max);
 
         auto* p = rt().instance_create<obj_g1_part>(
@@ -204,8 +203,9 @@ void obj_g1_puzl::all_placed() {
 }
 
 void obj_g1_puzl::lift_down() {
-    act_snd = engine_start_snd(name, global.sound != 0,
-                               [](int s, bool loop, int priority) { return snd(s, loop, priority); });
+    act_snd = engine_start_snd(name, global.sound != 0, [](int s, bool loop, int priority) {
+        return snd(s, loop, priority);
+    });
     destroy_all<obj_g1_part>();
     liftDown = false;
 

@@ -17,15 +17,15 @@ TEST(StageRoute, EveryStageOfEveryHouseFollowsTheTable) {
         bool even_fuels;
         int stages;
     };
-    const Row table[] = {{0, true, 18}, {1, false, 14}, {2, true, 14},  {3, false, 12},
-                         {4, false, 7}, {5, false, 13}, {6, true, 8},   {7, true, 13},
+    const Row table[] = {{0, true, 18},  {1, false, 14}, {2, true, 14}, {3, false, 12},
+                         {4, false, 7},  {5, false, 13}, {6, true, 8},  {7, true, 13},
                          {12, false, 5}, {14, false, 3}};
     int total = 0;
     for (const Row& r : table) {
         ASSERT_EQ(get_level_nums(r.house), r.stages) << "house " << r.house;
         for (int s = 0; s < r.stages; ++s, ++total) {
-            StageRoute want = (s % 2 == 0) == r.even_fuels ? StageRoute::fuel_repair
-                                                           : StageRoute::race_wash;
+            StageRoute want =
+                (s % 2 == 0) == r.even_fuels ? StageRoute::fuel_repair : StageRoute::race_wash;
             EXPECT_EQ(stage_route(r.house, s), want) << "house " << r.house << " stage " << s;
         }
         EXPECT_EQ(stage_route(r.house, r.stages), StageRoute::none);
