@@ -4,6 +4,7 @@
 
 #include "game/core/house_lists.h"
 #include "game/core/room_change.h"
+#include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/progress_store.h"
 #include "game/core/state/room_table.h"
@@ -88,8 +89,11 @@ void end_level(bool change_room) {
         if (change_room) room_goto_f(rm_parade);
         return;
     }
-    ++global.cur_stage;
-    if (change_room) room_goto_f(rm_g1_assemble);
+    if (change_room) {
+        start_stage(global.cur_house, global.cur_stage + 1);
+    } else {
+        ++global.cur_stage;
+    }
 }
 
 }  // namespace wy::game

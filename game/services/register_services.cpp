@@ -2,6 +2,7 @@
 
 #include "game/core/state/room_table.h"
 #include "game/services/ads_object.h"
+#include "game/services/analytics/hub_reports.h"
 #include "game/services/analytics_object.h"
 #include "game/services/dev_aids/dev_aids.h"
 #include "game/services/package_controller.h"
@@ -14,6 +15,7 @@ void register_services(GameSetup& setup) {
     register_dev_aids();
     setup.hooks().self_test = &s_test;
     setup.hooks().ads_load = &load;
+    setup.hooks().report_progress = &ga_set_progress;
     // The analytics hub is placed first and stays (it is persistent): its events run before
     // those of the start room's controller and of the package controller.
     setup.place(rm_start, object_of<obj_analytics>(), 0, 0);

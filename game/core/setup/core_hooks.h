@@ -1,7 +1,9 @@
 #pragma once
-// The functions of the subsystems above the core that the core's start-up and start room call.
+// The functions of the subsystems above the core that the core and other subsystems call.
 // Each subsystem's entry point fills its own through GameSetup::hooks(); one left unset does
 // nothing, so a game built without that subsystem still starts.
+#include <string>
+
 namespace wy::game {
 
 struct CoreHooks {
@@ -12,6 +14,13 @@ struct CoreHooks {
     Hook collection_init = nothing;  // menus: loads or creates collection.map at start-up
     Hook package_init = nothing;     // dialogs: creates the package controller (start room)
     Hook ads_load = nothing;         // services: creates the ads object (end of the splash)
+
+    // services: a mini-game's progress step for analytics
+    void (*report_progress)(const std::string& step, bool finishing) = [](const std::string&,
+                                                                          bool) {};
+    // menus: records an assembled machine in the collection
+    void (*record_in_collection)(const std::string& transport, int house,
+                                 int stage) = [](const std::string&, int, int) {};
 };
 
 }  // namespace wy::game

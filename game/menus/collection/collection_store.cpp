@@ -68,6 +68,44 @@ bool is_text(const nlohmann::json& value, std::string_view text) {
     return value.is_string() && value.get_ref<const std::string&>() == text;
 }
 
+// Marks the machine as assembled at (house, stage), as a new assembly does: true when that
+// opened it.
+bool record(nlohmann::json& store, const std::string& name, int house, int stage) {
+    store[name + "_house"] = house;
+    store[name + "_lvl"] = stage;
+    auto it = store.find(name);
+    if (it == store.end() || number_at(store, name) != 0)
+        return false;  // not collectable, or opened
+    *it = 1;
+    int serial = serial_at(store) + 1;
+    store["serial"] = serial;
+    store[std::to_string(serial)] = name;
+    return true;
+}
+
+// Carries the state of the machine's older name over to its own, whatever it is (opened or
+// placed), when it is further on; true when it did.
+bool migrate_excavator(nlohmann::json& store) {
+    double old_state = number_at(store, old_excavator);
+    double state = number_at(store, "excavator");
+    if (old_state <= state) return false;
+    for (const char* suffix : {"", "_lvl", "_house"}) {
+        std::string from = std::string(old_excavator) + suffix;
+        if (store.contains(from)) store[std::string("excavator") + suffix] = store[from];
+    }
+    // An excavator opened under its own name already has its serial entry.
+    if (state == 0) {
+        int serial = serial_at(store);
+        for (int n = 1; n <= serial; ++n) {
+            auto it = store.find(std::to_string(n));
+            if (it != store.end() && is_text(*it, old_excavator)) *it = "excavator";
+        }
+    }
+    auto last = store.find("last_machine");
+    if (last != store.end() && is_text(*last, old_excavator)) *last = "excavator";
+    return true;
+}
+
 // The store rebuilt from the progress map: every machine of a built stage counts as opened.
 nlohmann::json new_store() {
     nlohmann::json store = {{"serial", 0}, {"last_machine", ""}};
@@ -78,35 +116,11 @@ nlohmann::json new_store() {
             std::string name = get_stage_tran_name(house, stage).value_or("");
             if (name == old_excavator) name = "excavator";
             if (name.empty()) continue;
-            store[name + "_house"] = house;
-            store[name + "_lvl"] = stage;
             global.new_collect = 1;
-            if (!store.contains(name) || number_at(store, name) != 0)
-                continue;  // not collectable, or opened
-            store[name] = 1;
-            int serial = serial_at(store) + 1;
-            store["serial"] = serial;
-            store[std::to_string(serial)] = name;
+            record(store, name, house, stage);
         }
     }
     return store;
-}
-
-// Moves the mark of the machine's older name to its own; true when it did.
-bool migrate_excavator(nlohmann::json& store) {
-    if (number_at(store, old_excavator) != 1 || number_at(store, "excavator") != 0) return false;
-    for (const char* suffix : {"", "_lvl", "_house"}) {
-        std::string from = std::string(old_excavator) + suffix;
-        if (store.contains(from)) store[std::string("excavator") + suffix] = store[from];
-    }
-    int serial = serial_at(store);
-    for (int n = 1; n <= serial; ++n) {
-        auto it = store.find(std::to_string(n));
-        if (it != store.end() && is_text(*it, old_excavator)) *it = "excavator";
-    }
-    auto last = store.find("last_machine");
-    if (last != store.end() && is_text(*last, old_excavator)) *last = "excavator";
-    return true;
 }
 
 }  // namespace
@@ -119,6 +133,21 @@ void collection_init() {
         save_saved_map(collection_file, *stored);
     }
     global.transport_list.assign(album_order.begin(), album_order.end());
+}
+
+void collection_set_prog(const std::string& transport, int house, int stage) {
+    std::string name = transport == old_excavator ? "excavator" : transport;
+    auto store = load_saved_map(collection_file);
+    if (!store || !store->is_object()) return;
+    if (record(*store, name, house, stage)) {
+        global.new_collect = 1;
+        global.collection_opened_machine = name;
+        (*store)["last_machine"] = name;
+    } else {
+        global.collection_opened_machine = "";
+        (*store)["last_machine"] = "";
+    }
+    save_saved_map(collection_file, *store);
 }
 
 }  // namespace wy::game

@@ -7,6 +7,7 @@
 #include "game/core/packs/asset_packs.h"
 #include "game/core/packs/download/pack_clients.h"
 #include "game/core/room_change.h"
+#include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/language_codes.h"
 #include "game/core/state/room_table.h"
@@ -179,6 +180,7 @@ void obj_pack_http::complete_voice_pack() {
 }
 
 void obj_pack_http::enter_chosen_house(const char* end_of_download) {
+    // The analytics below name the house being entered.
     global.cur_house = global.next_house;
     global.cur_stage = 0;
     for (DownloadDialog* dialog : instances_with<DownloadDialog>(obj_load_dlg_name)) {
@@ -195,7 +197,7 @@ void obj_pack_http::enter_chosen_house(const char* end_of_download) {
         send_event("test_menu", "test_parade_next_house", house_name(global.cur_house), "dlg_click",
                    "end_download");
     }
-    room_goto_f(rm_g1_assemble);
+    start_stage(global.next_house, 0);
 }
 
 void obj_pack_http::on_error() {

@@ -1,0 +1,164 @@
+// The assemble room played by the bot on the built asset tree: every part dragged onto its
+// silhouette, the lift, the drive-off, the collection and the slide on to fueling.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/content/packs.h"
+#include "game/content/stages.h"
+#include "game/core/house_lists.h"
+#include "game/core/start_stage.h"
+#include "game/core/state/global_state.h"
+#include "game/core/state/room_table.h"
+#include "game/workshop/g1_assemble/control.h"
+#include "game/workshop/g1_assemble/parts.h"
+#include "game/workshop/g1_assemble/puzzle.h"
+#include "tests/game/core/game_fixture.h"
+#include "tests/support/play_bot.h"
+
+namespace wy::game::test {
+namespace {
+
+class Assemble : public GameTest {
+protected:
+    void enter(int house, int stage) {
+        start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
+        bot = std::make_unique<wy::test::PlayBot>(rt());
+        ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
+        start_stage(house, stage);
+        ASSERT_TRUE(bot->wait_room(rm_g1_assemble, 120));
+        ASSERT_TRUE(bot->wait_until([&] { return !g1_parts().empty(); }, 30));
+    }
+
+    // Drags every part still on the shelf onto its silhouette.
+    void assemble_all() {
+        for (int guard = 0; guard < 40; ++guard) {
+            obj_g1_part* part = nullptr;
+            for (obj_g1_part* p : g1_parts()) {
+                if (!p->placed) {
+                    part = p;
+                    break;
+                }
+            }
+            if (!part) return;
+            ASSERT_TRUE(bot->wait_until([&] { return !part->busy; }, 60));
+            obj_g1_partPlace* place = g1_silhouette_of(part->ind);
+            ASSERT_NE(place, nullptr);
+            double tx = place->x, ty = place->y;
+            bot->press(part->x, part->y);
+            bot->drag({{(part->x + tx) / 2, (part->y + ty) / 2}, {tx, ty}});
+            bot->release(tx, ty);
+            ASSERT_TRUE(bot->wait_until([&] { return part->placed; }, 60))
+                << "part " << part->ind << " of " << global.cur_house << "/" << global.cur_stage;
+        }
+    }
+
+    std::unique_ptr<wy::test::PlayBot> bot;
+};
+
+TEST_F(Assemble, TheBotAssemblesTheFirstStageAndTheMachineDrivesOnToFueling) {
+    enter(0, 0);
+    std::string machine = get_stage_tran_name(0, 0).value();
+    ASSERT_FALSE(g1_parts().empty());
+    assemble_all();
+    auto* puzzle = rt().first<obj_g1_puzl>();
+    ASSERT_NE(puzzle, nullptr);
+    ASSERT_TRUE(puzzle->liftDown);
+    // The lift lowers the machine for 46 frames, then the animation takes the parts' place.
+    bot->step(44);
+    EXPECT_TRUE(puzzle->liftDown);
+    ASSERT_TRUE(bot->wait_until([&] { return !puzzle->liftDown; }, 4));
+    EXPECT_TRUE(rt().first<obj_g1_part>() == nullptr);
+    ASSERT_TRUE(bot->wait_room(rm_g3_fueling, 30 * 30));
+
+    nlohmann::json store = bot->collection_map();
+    EXPECT_EQ(store["last_machine"], machine);
+    EXPECT_EQ(store[machine], 1);
+    EXPECT_EQ(store[machine + "_house"], 0);
+    bool entered = false, matched = false;
+    for (const auto& e : bot->analytics()) {
+        std::string line = e.dump();
+        entered = entered || (line.find("puzzle") != std::string::npos &&
+                              line.find("enter") != std::string::npos);
+        matched = matched || line.find("match_puzzle_") != std::string::npos;
+    }
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(matched);
+    EXPECT_TRUE(logged("room_goto_s room=rm_g3_fueling"));
+}
+
+TEST_F(Assemble, APlacedPartLeavesThePressToTheShelf) {
+    enter(0, 0);
+    obj_g1_part* first = g1_parts().front();
+    obj_g1_partPlace* place = g1_silhouette_of(first->ind);
+    bot->press(first->x, first->y);
+    bot->drag({{place->x, place->y}});
+    bot->release(place->x, place->y);
+    ASSERT_TRUE(bot->wait_until([&] { return first->placed; }, 60));
+    EXPECT_FALSE(first->mt_enable);
+    bot->step(40);  // the restack ends
+    // Every shelf row still answers through its band, whatever stands over it.
+    for (obj_g1_part* p : g1_parts()) {
+        if (p->placed || p->y > 560) continue;
+        bot->press(10, p->y);
+        EXPECT_TRUE(p->md) << "row of part " << p->ind;
+        bot->release(10, p->y);
+        bot->step(40);
+    }
+}
+
+TEST_F(Assemble, TheFirstTutorialStartsWithFourPartsPlacedAndReportsNoProgress) {
+    start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
+    bot = std::make_unique<wy::test::PlayBot>(rt());
+    ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
+    global.first_tutor = 1;
+    global.buildings_order_list.push_back(13);
+    global.include_build.push_back(1);
+    start_stage(13, 0);
+    ASSERT_TRUE(bot->wait_room(rm_g1_assemble, 120));
+    ASSERT_TRUE(bot->wait_until([&] { return !g1_parts().empty(); }, 30));
+    int placed = 0;
+    std::vector<int> shelf;
+    for (obj_g1_part* p : g1_parts()) p->placed ? ++placed : (shelf.push_back(p->ind), 0);
+    EXPECT_EQ(placed, 4);
+    EXPECT_EQ(shelf, (std::vector<int>{5, 3}));
+    assemble_all();
+    for (const auto& e : bot->analytics())
+        EXPECT_EQ(e.dump().find("match_puzzle_"), std::string::npos) << e.dump();
+}
+
+// Houses whose art comes in a pack need that pack in the save folder, and event houses a place
+// on the map; this run covers the machines of the built-in houses on the map.
+TEST_F(Assemble, EveryBuiltInTransportIsAssembledWithoutAStall) {
+    start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
+    bot = std::make_unique<wy::test::PlayBot>(rt());
+    ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
+    std::set<std::string> seen;
+    for (int house : {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14}) {
+        for (int stage = 0; get_stage_tran_name(house, stage); ++stage) {
+            std::string machine = *get_stage_tran_name(house, stage);
+            if (get_pack_name(house) != "default" || house_position(house) < 0 ||
+                !seen.insert(machine).second)
+                continue;
+            global.include_build.assign(global.include_build.size(), 1);
+            start_stage(house, stage);
+            if (!bot->wait_room(rm_g1_assemble, 120) ||
+                !bot->wait_until([&] { return !g1_parts().empty(); }, 30)) {
+                ADD_FAILURE() << machine << " did not start (room " << rt().room() << ")";
+                continue;
+            }
+            assemble_all();
+            auto* puzzle = rt().first<obj_g1_puzl>();
+            ASSERT_NE(puzzle, nullptr) << machine;
+            EXPECT_TRUE(std::isfinite(puzzle->x) && std::isfinite(puzzle->y) &&
+                        std::isfinite(puzzle->image_xscale))
+                << machine;
+            EXPECT_TRUE(bot->wait_room(rm_g3_fueling, 30 * 30)) << machine;
+            EXPECT_FALSE(rt().ended()) << machine;
+        }
+    }
+    EXPECT_GE(seen.size(), 10u);
+}
+
+}  // namespace
+}  // namespace wy::game::test
