@@ -1,8 +1,29 @@
 #include "game/menus/register_menus.h"
 
-namespace wy::game {
+#include "engine/runtime/object_registry.h"
+#include "game/core/packs/download/obj_pack_man.h"
+#include "game/core/sound/music.h"
+#include "game/core/state/room_table.h"
+#include "game/menus/map/obj_btn_goto_app.h"
+#include "game/menus/map/obj_exit.h"
+#include "game/menus/map/obj_menu_map.h"
+#include "game/menus/map/obj_menu_map_house.h"
 
-// No object classes or room contents yet.
-void register_menus(GameSetup&) {}
+namespace wy::game {
+namespace {
+
+// The house map: its music, its download overlay and its controller, which lays out the
+// houses.
+void register_house_map(GameSetup& setup) {
+    register_objects<obj_menu_map, obj_menu_map_house, obj_menu_map_hand, obj_exit,
+                     obj_btn_goto_app>();
+    setup.place(rm_menu_map, object_of<obj_music_1>(), 0, 0);
+    setup.place(rm_menu_map, object_of<obj_pack_man>(), 512, 288);
+    setup.place(rm_menu_map, object_of<obj_menu_map>(), 0, 0);
+}
+
+}  // namespace
+
+void register_menus(GameSetup& setup) { register_house_map(setup); }
 
 }  // namespace wy::game
