@@ -11,6 +11,7 @@
 #include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
 #include "game/core/touch/captcha.h"
+#include "game/core/touch/modal_block.h"
 #include "game/core/touch/obj_btn_close.h"
 #include "game/core/transitions.h"
 #include "game/core/util/analytics.h"
@@ -49,7 +50,7 @@ void obj_exit::create() {
         return;
     }
     made_ = true;
-    depth = exit_depth;
+    depth = top_layer_depth();  // over the screen; a gate opened later lies above it
     image_speed = 0;
     spr_exit = load_sprite("spr_exit_t", "menu/exit/spr_exit_" + global.current_mod + ".png");
     spr_surface = screen_snapshot(false);
@@ -73,7 +74,8 @@ void obj_exit::create() {
 }
 
 void obj_exit::open_dialog() {
-    spr_background = load_sprite("spr_dlg7_7_background", std::string(offer_folder) + "bg_dlg7_7_exit_app.png");
+    spr_background =
+        load_sprite("spr_dlg7_7_background", std::string(offer_folder) + "bg_dlg7_7_exit_app.png");
     spr_ads = load_sprite("spr_ads_ok", std::string(offer_folder) + "spr_ads_ok.png");
     TextStyle style;
     style.language = global.current_mod;
@@ -95,7 +97,8 @@ void obj_exit::open_dialog() {
 
 void obj_exit::step() {
     if (!made_ || !dialog) return;
-    if (!rt().first<obj_captcha>() && !rt().first<obj_btn_close>()) add_close_button(*this, 70, false);
+    if (!rt().first<obj_captcha>() && !rt().first<obj_btn_close>())
+        add_close_button(*this, 70, false);
 }
 
 void obj_exit::alarm_event(int n) {

@@ -15,7 +15,6 @@ public:
     static constexpr int close_alarm = 0;
     static constexpr int close_frames = 36;  // 1.2 s
     static constexpr double effect_step = 0.08, effect_max = 1.4;
-    static constexpr double exit_depth = -20000;  // over the screen, under the gate
 
     SpriteId spr_exit = -1;
     SpriteId spr_surface = -1;

@@ -126,7 +126,8 @@ void obj_menu_map::layout() {
     };
     if (global.first_tutor == 1) {
         if (order.empty()) return;
-        obj_menu_map_house* h = place(order[0], global.pos_x_list[0], global.pos_y_list[0], 0, house_depth);
+        obj_menu_map_house* h =
+            place(order[0], global.pos_x_list[0], global.pos_y_list[0], 0, house_depth);
         h->mt_enable = false;
         global.menu_map_show = 1;
         return;

@@ -57,27 +57,41 @@ obj_pack_man* pack_overlay() { return rt().first<obj_pack_man>(); }
 
 std::string map_exit_label(int house) {
     switch (house) {
-        case 0: return "red_house_tap";
-        case 1: return "swimming_pool";
-        case 2: return "green_house_tap";
-        case 3: return "mill_tap";
-        case 4: return "bridge_tap";
-        case 5: return "forge_tap";
-        case 6: return "fountain_tap";
-        case 7: return "hospital_tap";
-        case tutorial_house: return "tutorial_tap";
-        case earth_day_house: return "earth_day_tap";
-        default: return "";
+        case 0:
+            return "red_house_tap";
+        case 1:
+            return "swimming_pool";
+        case 2:
+            return "green_house_tap";
+        case 3:
+            return "mill_tap";
+        case 4:
+            return "bridge_tap";
+        case 5:
+            return "forge_tap";
+        case 6:
+            return "fountain_tap";
+        case 7:
+            return "hospital_tap";
+        case tutorial_house:
+            return "tutorial_tap";
+        case earth_day_house:
+            return "earth_day_tap";
+        default:
+            return "";
     }
 }
 
 std::string first_choice_label(int house) {
     switch (house) {
-        case 1: return "swimming_pool_tap";
-        case new_year_house: return "new_year_tap";
+        case 1:
+            return "swimming_pool_tap";
+        case new_year_house:
+            return "new_year_tap";
         case seasonal_race_house:
             return std::string("season_racing_") + (global.racing_india_on ? "diw" : "hal");
-        default: return map_exit_label(house);
+        default:
+            return map_exit_label(house);
     }
 }
 
@@ -90,18 +104,30 @@ void obj_menu_map_house::create() {
 
 void obj_menu_map_house::user_event(int n) {
     switch (n) {
-        case build_event: build(); break;
-        case enter_event: enter(); break;
-        case tap_event: tap(); break;
-        case bounce_event: bounce(); break;
-        case first_choice_event: first_choice(); break;
-        default: break;
+        case build_event:
+            build();
+            break;
+        case enter_event:
+            enter();
+            break;
+        case tap_event:
+            tap();
+            break;
+        case bounce_event:
+            bounce();
+            break;
+        case first_choice_event:
+            first_choice();
+            break;
+        default:
+            break;
     }
 }
 
 void obj_menu_map_house::build() {
     if (soon) {
-        sprite_index = load_sprite("spr_house_map_" + text(house), house_file(house, "coming_soon.png"));
+        sprite_index =
+            load_sprite("spr_house_map_" + text(house), house_file(house, "coming_soon.png"));
         return;
     }
     if (house == seasonal_race_house) {
@@ -159,6 +185,10 @@ void obj_menu_map_house::on_release() {
 }
 
 void obj_menu_map_house::step() {
+    // A press that has moved the map is a drag, whichever order the release reaches the two.
+    if (md) {
+        if (const obj_menu_map* map = rt().first<obj_menu_map>(); map && map->scroll) md = 0;
+    }
     if (bl_pos != 0) {
         bl_pos = std::min(1.0, bl_pos + bounce_step);
         image_xscale = image_yscale = sscale * (1.14 - 0.14 * std::abs(2 * bl_pos - 1));
@@ -199,8 +229,8 @@ void obj_menu_map_house::bounce() {
 void obj_menu_map_house::tap() {
     if (global.analytics_first_main_menu_tap) {
         std::string name = get_name_house(house).value_or("");
-        bool bare = house == seasonal_race_house || house == new_year_house ||
-                    house == earth_day_house;
+        bool bare =
+            house == seasonal_race_house || house == new_year_house || house == earth_day_house;
         if (MenuReports* hub = analytics_hub()) {
             hub->report_first_menu_tap(bare ? name : name + "_menu");
         }
@@ -272,8 +302,8 @@ void obj_menu_map_house::draw() {
             draw_self();
         }
         const double bottom =
-            y + (r.sprite_get_height(sprite_index) - r.sprite_get_yoffset(sprite_index)) *
-                    image_yscale;
+            y +
+            (r.sprite_get_height(sprite_index) - r.sprite_get_yoffset(sprite_index)) * image_yscale;
         draw_sprite_ext(global.spr("spr_download"), 0, x, bottom - 30, 2 * image_xscale,
                         2 * image_yscale, 0, c_white, 1);
     } else {
@@ -281,8 +311,8 @@ void obj_menu_map_house::draw() {
     }
     if (new_year >= 0 && r.sprite_exists(new_year)) {
         const double right =
-            x + (r.sprite_get_width(sprite_index) - r.sprite_get_xoffset(sprite_index)) *
-                    image_xscale;
+            x +
+            (r.sprite_get_width(sprite_index) - r.sprite_get_xoffset(sprite_index)) * image_xscale;
         const double top = y - r.sprite_get_yoffset(sprite_index) * image_yscale;
         draw_sprite_ext(new_year, 0, right, top, image_xscale, image_yscale, 0, c_white, 1);
     }

@@ -6,9 +6,9 @@
 namespace wy::game {
 
 struct PromotedApp {
-    std::string bundle;       // store package id
-    std::string icon_name;    // global sprite name of its icon
-    std::string icon_file;    // below "menu/exit/offer_on_exit/"
+    std::string bundle;     // store package id
+    std::string icon_name;  // global sprite name of its icon
+    std::string icon_file;  // below "menu/exit/offer_on_exit/"
 };
 
 inline constexpr const char* offer_folder = "menu/exit/offer_on_exit/";

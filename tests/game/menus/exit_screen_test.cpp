@@ -24,11 +24,12 @@ protected:
 TEST_F(ExitTest, BackOpensTheScreenNineFramesLaterAndBackAgainEndsTheGame) {
     ASSERT_NE(settled_map(), nullptr);
     wy::test::PlayBot& bot = *bot_;
-    back_key(bot);
-    bot.step(8);
+    back_key(bot);  // the key's own frame counts as the first
+    bot.step(obj_menu_map::exit_frames - 2);
     EXPECT_EQ(rt().first<obj_exit>(), nullptr);
     bot.step(1);
     ASSERT_NE(rt().first<obj_exit>(), nullptr);
+    EXPECT_FALSE(rt().ended());
     back_key(bot);
     EXPECT_TRUE(rt().ended());
     EXPECT_EQ(events_named("other_events"), 1);

@@ -24,8 +24,8 @@ protected:
         write_pngs(room_sprite_list(rm_menu_map), 1024, 576);
         for (int house = 0; house <= 14; ++house) {
             const std::string dir = "map_menu/h" + std::to_string(house) + "/";
-            for (const char* f : {"draft.png", "garden.png", "coming_soon.png", "spr_coming_full.png",
-                                  "spr_newyear_holly.png"}) {
+            for (const char* f : {"draft.png", "garden.png", "coming_soon.png",
+                                  "spr_coming_full.png", "spr_newyear_holly.png"}) {
                 picture(dir + f, 160, 140);
             }
             for (int stage = 0; stage < 18; ++stage) {
@@ -36,6 +36,8 @@ protected:
             }
         }
         picture("menu/spr_big_frame.png", 600, 400);
+        picture("menu/lang/btn_lang_en.png", 110,
+                110);  // the list above was read without a language
         picture("menu/exit/spr_exit_en.png", 400, 300);
         for (const char* f : {"bg_dlg7_7_exit_app.png", "spr_ads_ok.png", "frame_icon.png",
                               "icon_mask.png", "play_icon.png", "play_market_icon.png"}) {
