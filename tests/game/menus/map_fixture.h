@@ -36,6 +36,7 @@ protected:
             }
         }
         picture("menu/spr_big_frame.png", 600, 400);
+        picture("menu/spr_btn_small.png", 200, 120);  // the parental gate's answers
         picture("menu/lang/btn_lang_en.png", 110,
                 110);  // the list above was read without a language
         picture("menu/exit/spr_exit_en.png", 400, 300);
