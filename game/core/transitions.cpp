@@ -9,8 +9,29 @@ namespace {
 constexpr double transition_depth = -1e9;
 constexpr double room_centre_x = 512, room_centre_y = 288;
 
-// An opaque copy of the application surface as a sprite; -1 when there is no surface.
-SpriteId snapshot(bool centred) {
+// Lowers a share by one step, landing exactly on 0.
+double lower(double pos, double step) {
+    double next = pos - step;
+    return next < 1e-9 ? 0 : next;
+}
+
+template <class Transition>
+void start(bool centred) {
+    SpriteId shot = screen_snapshot(centred);
+    if (shot < 0) return;
+    auto* t = rt().instance_create<Transition>(room_centre_x, room_centre_y, transition_depth);
+    t->sprite_index = shot;
+}
+
+void free_snapshot(Instance& t) {
+    if (rt().renderer().sprite_exists(t.sprite_index))
+        rt().renderer().sprite_delete(t.sprite_index);
+    t.sprite_index = -1;
+}
+
+}  // namespace
+
+SpriteId screen_snapshot(bool centred) {
     Renderer& r = rt().renderer();
     SurfaceId app = r.application_surface();
     if (!r.surface_exists(app)) return -1;
@@ -29,28 +50,6 @@ SpriteId snapshot(bool centred) {
     r.surface_free(copy);
     return sprite;
 }
-
-// Lowers a share by one step, landing exactly on 0.
-double lower(double pos, double step) {
-    double next = pos - step;
-    return next < 1e-9 ? 0 : next;
-}
-
-template <class Transition>
-void start(bool centred) {
-    SpriteId shot = snapshot(centred);
-    if (shot < 0) return;
-    auto* t = rt().instance_create<Transition>(room_centre_x, room_centre_y, transition_depth);
-    t->sprite_index = shot;
-}
-
-void free_snapshot(Instance& t) {
-    if (rt().renderer().sprite_exists(t.sprite_index))
-        rt().renderer().sprite_delete(t.sprite_index);
-    t.sprite_index = -1;
-}
-
-}  // namespace
 
 void obj_scTrans_f::create() {
     persistent = true;

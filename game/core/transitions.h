@@ -2,6 +2,7 @@
 // The two room-change transitions. Each is created in the old room around a snapshot of the
 // screen, stays invisible until the old room ends, plays over the new room and then removes
 // itself, freeing the snapshot.
+#include "engine/render/renderer.h"
 #include "engine/runtime/instance.h"
 
 namespace wy::game {
@@ -35,6 +36,10 @@ public:
     void clean_up() override;
     void draw() override {}
 };
+
+// An opaque copy of the application surface as a sprite, origin at its centre or its top
+// left; -1 when there is no surface. The caller frees it.
+SpriteId screen_snapshot(bool centred);
 
 // Create the transition with a snapshot of the application surface; nothing when there is
 // no application surface.

@@ -1,8 +1,15 @@
 #include "game/menus/register_menus.h"
 
+#include "engine/runtime/object_registry.h"
+#include "game/core/packs/download/obj_pack_man.h"
+#include "game/core/sound/music.h"
 #include "game/core/state/room_table.h"
 #include "game/menus/collection/collection_store.h"
 #include "game/menus/home/obj_btn_home.h"
+#include "game/menus/map/obj_btn_goto_app.h"
+#include "game/menus/map/obj_exit.h"
+#include "game/menus/map/obj_menu_map.h"
+#include "game/menus/map/obj_menu_map_house.h"
 
 namespace wy::game {
 namespace {
@@ -15,11 +22,22 @@ void add_home_and_collection(GameSetup& setup) {
     setup.hooks().record_in_collection = &collection_set_prog;
 }
 
+// The house map: its music, its download overlay and its controller, which lays out the
+// houses.
+void register_house_map(GameSetup& setup) {
+    register_objects<obj_menu_map, obj_menu_map_house, obj_menu_map_hand, obj_exit,
+                     obj_btn_goto_app>();
+    setup.place(rm_menu_map, object_of<obj_music_1>(), 0, 0);
+    setup.place(rm_menu_map, object_of<obj_pack_man>(), 512, 288);
+    setup.place(rm_menu_map, object_of<obj_menu_map>(), 0, 0);
+}
+
 }  // namespace
 
 void register_menus(GameSetup& setup) {
     setup.hooks().collection_init = &collection_init;
     add_home_and_collection(setup);
+    register_house_map(setup);
 }
 
 }  // namespace wy::game

@@ -1,5 +1,7 @@
 #include "game/services/analytics_object.h"
 
+#include "game/services/analytics/hub_reports.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -246,6 +248,13 @@ void obj_analytics::send_first_menu_tap() {
     send_event("first_menu_tap", run, first_menu_tap);
     global.analytics_first_main_menu_tap = 0;
 }
+
+void obj_analytics::report_first_menu_tap(const std::string& what) {
+    first_menu_tap = what;
+    send_first_menu_tap();
+}
+
+void obj_analytics::report_menu_exit(const std::string& label) { ga_menu_exit(label); }
 
 void obj_analytics::key_press(int key) {
     if (key == vk_f8 && rt().options().dev) dump_animation_dimensions();

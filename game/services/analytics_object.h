@@ -11,12 +11,13 @@
 
 #include "engine/runtime/instance.h"
 #include "game/core/run_objects.h"
+#include "game/core/util/menu_reports.h"
 
 namespace wy::game {
 
 inline constexpr const char* custom_metrics_file = "custom_metrics.map";
 
-class obj_analytics : public Instance, public AnalyticsHeartbeats {
+class obj_analytics : public Instance, public AnalyticsHeartbeats, public MenuReports {
     WY_OBJECT(obj_analytics, Instance)
 public:
     // Alarms.
@@ -58,6 +59,9 @@ public:
     void send_rate_us_result();
     void send_racing_pause();
     void send_first_menu_tap();
+
+    void report_first_menu_tap(const std::string& what) override;
+    void report_menu_exit(const std::string& label) override;
 
 private:
     void renew_house_name();

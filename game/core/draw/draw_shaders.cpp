@@ -97,6 +97,41 @@ void main() {
 }
 )";
 
+constexpr std::string_view plain_vertex = R"(
+void main() {
+    gl_Position = u_transform * vec4(a_position, 0.0, 1.0);
+    v_texcoord = a_texcoord;
+    v_colour = a_colour;
+}
+)";
+
+constexpr std::string_view desaturate_fragment = R"(
+void main() {
+    vec4 c = texture2D(u_texture, v_texcoord) * v_colour;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(vec3(grey), c.a);
+}
+)";
+
+// A box blur that widens with f_rad, sampled inside the filled part v_size of the texture,
+// and a darkening of up to a third.
+constexpr std::string_view exit_fragment = R"(
+uniform float f_rad;
+uniform vec2 v_size;
+void main() {
+    vec2 step = vec2(0.004, 0.007) * f_rad;
+    vec4 sum = vec4(0.0);
+    for (int i = -2; i <= 2; i++) {
+        for (int j = -2; j <= 2; j++) {
+            vec2 uv = clamp(v_texcoord + vec2(float(i), float(j)) * step, vec2(0.0), v_size);
+            sum += texture2D(u_texture, uv);
+        }
+    }
+    vec4 c = sum / 25.0 * v_colour;
+    gl_FragColor = vec4(c.rgb * (1.0 - 0.24 * f_rad), 1.0);
+}
+)";
+
 struct ShaderSource {
     std::string vertex, fragment;
 };
@@ -115,6 +150,12 @@ std::optional<ShaderSource> source_of(const std::string& name) {
     }
     if (name == shd_pcircle_o) {
         return ShaderSource{std::string(ring_vertex), std::string(textured_fragment)};
+    }
+    if (name == shd_desaturateL) {
+        return ShaderSource{std::string(plain_vertex), std::string(desaturate_fragment)};
+    }
+    if (name == shd_exit_1) {
+        return ShaderSource{std::string(plain_vertex), std::string(exit_fragment)};
     }
     return std::nullopt;
 }

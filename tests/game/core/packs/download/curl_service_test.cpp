@@ -32,7 +32,10 @@ protected:
         config.transfer.min_rate_bytes_per_s = 5'000;  // a short window, for the trickle
         config.transfer.rate_window_ms = 300;
         service = std::make_unique<packs::CurlPackService>(config);
-        make_game([this](GameOptions& o) { o.platform.packs = service.get(); });
+        make_game([this](GameOptions& o) {
+            o.subsystems = all_subsystems_but("menus");
+            o.platform.packs = service.get();
+        });
         houses_lists_creation_func();
         assets_packs_init();
         enter(rm_menu_map);

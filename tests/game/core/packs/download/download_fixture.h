@@ -49,7 +49,8 @@ class obj_btn_lang : public Instance {
 class DownloadTest : public GameTest {
 protected:
     void SetUp() override {
-        make_game();
+        // The map's own classes would stand where the stand-ins above do.
+        make_game([](GameOptions& o) { o.subsystems = all_subsystems_but("menus"); });
         device.reachable = false;  // only the pack service answers for downloads
         SpriteId bar = renderer.add_sprite(
             {.width = 200, .height = 20, .frames = 2, .xorig = 100, .yorig = 10});

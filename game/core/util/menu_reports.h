@@ -1,0 +1,16 @@
+#pragma once
+// What the screens report through the analytics hub (obj_analytics), which they find by name.
+#include <string>
+
+namespace wy::game {
+
+class MenuReports {
+public:
+    virtual ~MenuReports() = default;
+    // The first main-menu tap of the run: what it hit ("red_house_menu").
+    virtual void report_first_menu_tap(const std::string& what) = 0;
+    // Leaving the house map for a house: the first exit and its time bucket, once per run.
+    virtual void report_menu_exit(const std::string& label) = 0;
+};
+
+}  // namespace wy::game
