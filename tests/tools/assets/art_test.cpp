@@ -10,6 +10,9 @@
 
 #include "game/content/content_tables.h"
 #include "tools/assets/audio_encode.h"
+#include "tools/assets/job_limit.h"
+#include "tools/assets/speech.h"
+#include "tools/assets/voice_text.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/machine_design.h"
 #include "tools/assets/manifest.h"
@@ -170,11 +173,49 @@ TEST_F(Art, RepairOverlaysAreSoftShapesThatCoverEachOther) {
     }
 }
 
-TEST_F(Art, SoundsAreTheSameBytesEveryTimeAndDifferByLanguage) {
-    const std::string a = encode_ogg(synth_voice("h1_logger", "en"), "en/h1_logger");
-    EXPECT_EQ(a, encode_ogg(synth_voice("h1_logger", "en"), "en/h1_logger"));
-    EXPECT_NE(a, encode_ogg(synth_voice("h1_logger", "ru"), "ru/h1_logger"));
+TEST_F(Art, VoiceLinesAreTheSameBytesEveryTimeAndDifferByLanguage) {
+    const std::string a = encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger");
+    EXPECT_EQ(a, encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger"));
+    EXPECT_NE(a, encode_ogg(shape_voice(speak("лесовоз", "ru")), "ru/h1_logger"));
     EXPECT_EQ(a.compare(0, 4, "OggS"), 0);
+    EXPECT_THROW(speak("logger", "no-such-voice"), std::runtime_error);
+}
+
+TEST(VoiceText, LinesAreReadFromTheirLanguagesWords) {
+    const Vocabulary words = Vocabulary::load(WY_VOICE_WORDS);
+    const struct {
+        std::string line, language, text;
+    } cases[] = {
+        {"h1_logger", "en", "logger"},
+        {"hb14_funiture", "en", "furniture"},
+        {"gc_end_foutain", "en", "Well done! It is finished: fountain"},
+        {"gc_inspiration_2", "en", "Well done!"},
+        {"ph_lets_fuel_2", "en", "Let's fill up the tank!"},
+        {"gc_end_red_house", "ru", "Молодец! Готово: красный дом"},
+        {"g74_fire_truck", "de", "Feuerwehrauto"},
+        {"g4_excavator", "zh", "挖掘机"},
+        {"gc_inspiration_3", "fr", "Génial !"},
+        // Words the language has no entry for are left out; a line left with none is praise.
+        {"hb2_arborplacement", "ru", "Молодец!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(words.text(c.line, c.language), c.text) << c.line << " in " << c.language;
+    }
+    EXPECT_EQ(words.voice("zh"), "cmn");
+    EXPECT_EQ(words.voice("xx"), "");
+}
+
+TEST(JobLimit, ReadFromTheBuildCommand) {
+    const struct {
+        std::vector<std::string> args;
+        int jobs;
+    } cases[] = {
+        {{"ninja", "-j", "4"}, 4},         {{"ninja", "-j4", "assets"}, 4},
+        {{"make", "--jobs=6"}, 6},         {{"ninja", "-C", "build", "-j", "12"}, 12},
+        {{"ninja", "assets"}, 0},          {{"ninja", "-j"}, 0},
+        {{"ninja", "-j", "many"}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(jobs_in_command(c.args), c.jobs) << c.args.back();
 }
 
 }  // namespace
