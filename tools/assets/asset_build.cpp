@@ -221,8 +221,7 @@ std::string voice_ogg(const std::string& text, const std::string& voice, const s
     static const std::string version = speech_version();
     const std::string key = version + "|" + voice + "|" + seed + "|" + text;
     char name[32];
-    std::snprintf(name, sizeof name, "%016llx.ogg",
-                  static_cast<unsigned long long>(fnv1a(key)));
+    std::snprintf(name, sizeof name, "%016llx.ogg", static_cast<unsigned long long>(fnv1a(key)));
     const fs::path cached = cache_dir.empty() ? fs::path() : cache_dir / name;
     if (!cached.empty()) {
         std::ifstream in(cached, std::ios::binary);
@@ -239,7 +238,8 @@ std::string voice_ogg(const std::string& text, const std::string& voice, const s
 BuildReport build_assets(const Manifest& m, const BuildOptions& o) {
     const fs::path assets = o.assets_dir, packs = o.packs_dir, staging = pack_staging(o.packs_dir);
     const Vocabulary vocabulary = Vocabulary::load(o.vocabulary);
-    const fs::path voice_cache = o.cache_dir.empty() ? fs::path() : fs::path(o.cache_dir) / "voices";
+    const fs::path voice_cache =
+        o.cache_dir.empty() ? fs::path() : fs::path(o.cache_dir) / "voices";
     written().clear();
     // The packs' contents are gathered afresh and removed once zipped.
     fs::remove_all(staging);
@@ -263,9 +263,9 @@ BuildReport build_assets(const Manifest& m, const BuildOptions& o) {
         const std::string language = vocabulary.voice(code).empty() ? "en" : code;
         for (const std::string& line : m.voice_lines) {
             jobs.push_back([&, line, code, language] {
-                const std::string ogg = voice_ogg(vocabulary.text(line, language),
-                                                  vocabulary.voice(language),
-                                                  code + "/" + line, voice_cache);
+                const std::string ogg =
+                    voice_ogg(vocabulary.text(line, language), vocabulary.voice(language),
+                              code + "/" + line, voice_cache);
                 if (code == "en") {
                     write_bytes(assets / voice_path(code, line), ogg);
                     // The fallback folder the voice player tries when a pack is missing.

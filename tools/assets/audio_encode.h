@@ -1,7 +1,7 @@
 #pragma once
 // Placeholder sounds: short synthesised tones, chimes and noises, and the shaping of spoken
-// voice lines, encoded as mono Ogg Vorbis at a low bit rate with a fixed stream serial, so the same input
-// gives the same bytes.
+// voice lines, encoded as mono Ogg Vorbis at a low bit rate with a fixed stream serial, so the same
+// input gives the same bytes.
 #include <string>
 #include <vector>
 

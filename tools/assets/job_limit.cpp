@@ -10,7 +10,8 @@ namespace wy::assets {
 namespace {
 
 int positive(const std::string& text) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return 0;
     return std::stoi(text);
 }

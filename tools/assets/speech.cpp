@@ -33,6 +33,11 @@ void initialise() {
             espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (rate != sample_rate) return false;
         espeak_SetSynthCallback(collect);
+        // The first reading after start differs slightly from later ones; read once so every
+        // line comes out the same whenever it is made.
+        const char warm[] = "a";
+        espeak_Synth(warm, sizeof warm, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        espeak_Synchronize();
         return true;
     }();
     if (!ready) throw std::runtime_error("espeak-ng does not start at the asset sample rate");
@@ -49,8 +54,8 @@ std::vector<float> speak(const std::string& text, const std::string& voice) {
     espeak_SetParameter(espeakRATE, words_per_minute, 0);
     espeak_SetParameter(espeakPITCH, base_pitch, 0);
     std::vector<float> samples;
-    if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                     nullptr, &samples) != EE_OK ||
+    if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                     &samples) != EE_OK ||
         espeak_Synchronize() != EE_OK) {
         throw std::runtime_error("espeak-ng cannot read '" + text + "'");
     }

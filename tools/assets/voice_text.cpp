@@ -21,9 +21,8 @@ std::vector<std::string> split(const std::string& name) {
 }
 
 bool is_number(const std::string& word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -39,8 +38,9 @@ Vocabulary Vocabulary::load(const std::string& path) {
             LanguageWords& words = v.languages_[code];
             words.voice = lang.at("voice").get<std::string>();
             for (const auto& [key, said] : lang.at("words").items()) {
-                words.words[key] = said.is_array() ? said.get<std::vector<std::string>>()
-                                                   : std::vector<std::string>{said.get<std::string>()};
+                words.words[key] = said.is_array()
+                                       ? said.get<std::vector<std::string>>()
+                                       : std::vector<std::string>{said.get<std::string>()};
             }
         }
     } catch (const nlohmann::json::exception& e) {
