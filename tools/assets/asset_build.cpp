@@ -218,7 +218,8 @@ std::uint64_t fnv1a(const std::string& text) {
 // same voice by the same synthesiser.
 std::string voice_ogg(const std::string& text, const std::string& voice, const std::string& seed,
                       const fs::path& cache_dir) {
-    static const std::string version = speech_version();
+    // Readings made before each came from a fresh library differ by a few samples: not reused.
+    static const std::string version = speech_version() + " fresh";
     const std::string key = version + "|" + voice + "|" + seed + "|" + text;
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.ogg", static_cast<unsigned long long>(fnv1a(key)));

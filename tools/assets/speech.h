@@ -1,6 +1,8 @@
 #pragma once
-// Spoken words from the espeak-ng library, at the asset sample rate. The library keeps one
-// global state, so calls are serialised inside.
+// Spoken words from the espeak-ng library, at the asset sample rate. The library carries state
+// from one reading to the next, so each reading is made in a child process that starts from
+// the same freshly started library: the same text always gives the same samples, in any order
+// and on any thread.
 #include <string>
 #include <vector>
 

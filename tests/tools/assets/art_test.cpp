@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -174,15 +173,17 @@ TEST_F(Art, RepairOverlaysAreSoftShapesThatCoverEachOther) {
     }
 }
 
-// The synthesiser varies its readings by a few samples, so the build caches each line.
-TEST_F(Art, VoiceLinesReadAlikeEveryTimeAndDifferByLanguage) {
-    const std::vector<float> a = shape_voice(speak("logger", "en"));
-    const std::vector<float> again = shape_voice(speak("logger", "en"));
-    const std::vector<float> ru = shape_voice(speak("лесовоз", "ru"));
-    ASSERT_FALSE(a.empty());
-    EXPECT_NEAR(double(again.size()), double(a.size()), a.size() * 0.03);
-    EXPECT_GT(std::abs(double(ru.size()) - double(a.size())), a.size() * 0.1);
-    EXPECT_EQ(encode_ogg(a, "en/h1_logger").compare(0, 4, "OggS"), 0);
+// A reading must not depend on what was read before it: the build reads on many threads, in
+// no fixed order, and caches readings from earlier builds.
+TEST_F(Art, VoiceLinesAreTheSameBytesEveryTimeAndDifferByLanguage) {
+    const std::string a = encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger");
+    const std::string ru = encode_ogg(shape_voice(speak("лесовоз", "ru")), "ru/h1_logger");
+    const std::string other = encode_ogg(shape_voice(speak("Well done!", "en")), "en/x");
+    EXPECT_EQ(a, encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger"));
+    EXPECT_EQ(ru, encode_ogg(shape_voice(speak("лесовоз", "ru")), "ru/h1_logger"));
+    EXPECT_NE(a, ru);
+    EXPECT_NE(a, other);
+    EXPECT_EQ(a.compare(0, 4, "OggS"), 0);
     EXPECT_THROW(speak("logger", "no-such-voice"), std::runtime_error);
 }
 

@@ -21,9 +21,12 @@
 #include "game/core/state/room_table.h"
 #include "tools/assets/asset_build.h"
 #include "tools/assets/asset_source.h"
+#include "tools/assets/audio_encode.h"
 #include "tools/assets/manifest.h"
 #include "tools/assets/room_walk.h"
 #include "tools/assets/skeleton_pose.h"
+#include "tools/assets/speech.h"
+#include "tools/assets/voice_text.h"
 
 namespace wy::assets {
 namespace {
@@ -284,6 +287,21 @@ TEST_F(AssetTree, EveryVoiceLineDecodesInEveryLanguage) {
     }
     for (const std::string& line : m.voice_lines) {
         EXPECT_TRUE(source.read("", "sound/" + line + ".ogg")) << "no fallback for " << line;
+    }
+}
+
+// The build reads its lines in another process, in another order, some from its cache; a fresh
+// reading here must give the same bytes.
+TEST_F(AssetTree, VoiceLinesAreTheBytesOfAFreshReading) {
+    const Vocabulary words = Vocabulary::load(WY_VOICE_WORDS);
+    for (const auto& [code, line] : std::vector<std::pair<std::string, std::string>>{
+             {"en", "h1_logger"}, {"en", "gc_end_red_house"}, {"ru", "gc_hello"}}) {
+        const std::string pack = code == "en" ? "" : "voice_" + code;
+        const std::string path =
+            code == "en" ? voice_path(code, line) : code + "/sound/" + line + ".ogg";
+        const std::string fresh = encode_ogg(
+            shape_voice(speak(words.text(line, code), words.voice(code))), code + "/" + line);
+        EXPECT_TRUE(source.read(pack, path) == fresh) << code << "/" << line;
     }
 }
 
