@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-noto-core fonts-noto-cjk
+  libcairo2-dev
 )
 
 missing=()

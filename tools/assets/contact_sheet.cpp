@@ -6,13 +6,17 @@
 #include <stdexcept>
 
 #include "game/content/build_scenes.h"
+#include "game/content/content_tables.h"
 #include "game/content/puzzles.h"
 #include "game/content/repair_overlays.h"
 #include "game/content/scene_row.h"
 #include "game/content/stages.h"
+#include "game/content/transport_animations.h"
+#include "game/content/transport_sounds.h"
 #include "game/core/state/room_table.h"
 #include "tools/assets/asset_source.h"
 #include "tools/assets/content_rows.h"
+#include "tools/assets/machine_fit.h"
 #include "tools/assets/manifest.h"
 #include "tools/assets/room_walk.h"
 #include "tools/assets/skeleton_pose.h"
@@ -77,16 +81,19 @@ Canvas crop(const Canvas& c) {
 }
 
 // The animation a layer shows at its most built: a staged layer at the end of its last
-// action, any other at the start of its animation (or of the default one).
+// action, any other at the start of its animation (or of the default one). A layer whose
+// actions carry a prefix is shown at that prefix's last action; an empty `prefix` takes any.
 std::pair<std::string, double> shown_pose(const SkeletonPose& pose, const std::string& prefix,
                                           const std::string& animation) {
     if (!animation.empty()) return {animation, pose.duration(animation)};
     std::string last;
     int best = 0;
     for (const std::string& name : pose.animations()) {
-        const std::string head = prefix + "action_";
-        if (name.rfind(head, 0) != 0) continue;
-        int n = std::atoi(name.c_str() + head.size());
+        const std::size_t at = name.rfind("action_");
+        if (at == std::string::npos || (!prefix.empty() && name.substr(0, at) != prefix)) continue;
+        const std::string number = name.substr(at + 7);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int n = std::atoi(number.c_str());
         if (n > best) best = n, last = name;
     }
     if (!last.empty()) return {last, pose.duration(last)};
@@ -250,35 +257,87 @@ Canvas compose_puzzle(AssetSource& source, const std::vector<SpriteEntry>& list,
     return crop(c);
 }
 
-// The machine as the repair game fits it onto its contour, with its five rust spots at their
-// row's offsets from its origin.
-Canvas compose_repair(AssetSource& source, const std::vector<SpriteEntry>& list,
-                      const std::string& transport) {
-    const SpriteEntry* contour_entry = find_entry(list, "spr_tran_contour");
-    const SpriteEntry* animation = find_entry(list, "spr_g5_tran_animation");
+// A point the game uses, marked as a ring with a dot so it shows on any colour.
+void mark(Canvas& c, double x, double y, Colour colour) {
+    c.fill_circle(x, y, 9, {255, 255, 255, 230});
+    c.fill_circle(x, y, 7, colour);
+    c.fill_circle(x, y, 2.5, {255, 255, 255, 255});
+}
+
+const Colour rust_mark{200, 60, 20, 255};
+const Colour ground_mark{110, 110, 125, 255};
+const Colour paint_mark{220, 40, 200, 255};
+const Colour tank_mark{20, 140, 40, 255};
+
+// The stage machine's pose fitted as the game fits it, with its contour; nothing when either
+// is missing.
+std::optional<Canvas> fitted(AssetSource& source, const std::vector<SpriteEntry>& list,
+                             const std::string& animation_name, const std::string& contour_name,
+                             MachineFit fit, int margin) {
+    const SpriteEntry* contour_entry = find_entry(list, contour_name);
+    const SpriteEntry* animation = find_entry(list, animation_name);
     std::optional<Canvas> contour =
         contour_entry ? read_picture(source, *contour_entry) : std::nullopt;
     std::string error;
     std::optional<SkeletonPose> pose =
         animation ? read_pose(source, *animation, error) : std::nullopt;
-    if (!contour || !pose) return {};
-    PixelBox box;
-    contour->opaque_box(1, box.left, box.top, box.right, box.bottom);
-    Canvas probe(1024, 1024);
-    pose->draw(probe, "__setup", 0, 512, 512, 1);
-    int l, t, r, b;
-    if (!probe.opaque_box(repair_alpha_ref + 1, l, t, r, b)) return {};
-    const double scale = repair_draw_scale(box, {.height = b - t});
-    Canvas c(contour->width() + 240, contour->height() + 240);
-    const double ox = c.width() / 2.0, oy = c.height() / 2.0;
-    pose->draw(c, "__setup", 0, ox, oy, scale);
-    const game::SpotOffsets spots = game::get_tran_damaged(game::get_repair_name(transport));
-    for (std::size_t i = 0; i < spots.size(); ++i) {
+    if (!contour || !pose) return std::nullopt;
+    return fitted_machine(*pose, *contour, fit, contour->width() + margin,
+                          contour->height() + margin);
+}
+
+// The machine as the repair game fits it onto its contour, with its five rust spots at their
+// row's offsets from its origin and the ground-metal and paint centres marked.
+Canvas compose_repair(AssetSource& source, const std::vector<SpriteEntry>& list,
+                      const std::string& transport) {
+    std::optional<Canvas> c =
+        fitted(source, list, "spr_g5_tran_animation", "spr_tran_contour", MachineFit::repair, 240);
+    if (!c) return {};
+    const double ox = c->width() / 2.0, oy = c->height() / 2.0;
+    const std::string repair = game::get_repair_name(transport);
+    const game::SpotOffsets rust = game::get_tran_damaged(repair);
+    const game::SpotOffsets ground = game::get_tran_stripped(repair);
+    const game::SpotOffsets paint = game::get_tran_painted(repair);
+    for (std::size_t i = 0; i < rust.size(); ++i) {
         const SpriteEntry* e = find_entry(list, "spr_g5_damage_" + std::to_string(i) + "_0");
-        std::optional<Canvas> rust = e ? read_picture(source, *e) : std::nullopt;
-        if (rust) put_centred(c, *rust, ox + spots[i].dx, oy + spots[i].dy);
+        std::optional<Canvas> spot = e ? read_picture(source, *e) : std::nullopt;
+        if (spot) put_centred(*c, *spot, ox + rust[i].dx, oy + rust[i].dy);
     }
-    return crop(c);
+    for (std::size_t i = 0; i < rust.size(); ++i) {
+        mark(*c, ox + rust[i].dx, oy + rust[i].dy, rust_mark);
+        mark(*c, ox + ground[i].dx, oy + ground[i].dy, ground_mark);
+        mark(*c, ox + paint[i].dx, oy + paint[i].dy, paint_mark);
+    }
+    return crop(*c);
+}
+
+// The machine as the fueling game fits it, with its tank point marked.
+Canvas compose_fueling(AssetSource& source, const std::vector<SpriteEntry>& list,
+                       const std::string& transport) {
+    std::optional<Canvas> c = fitted(source, list, "spr_g3_tran_animation", "spr_g3_tran_contour",
+                                     MachineFit::fueling, 240);
+    if (!c) return {};
+    const game::TankPos tank = game::get_tank_pos(transport);
+    mark(*c, c->width() / 2.0 + tank.dx, c->height() / 2.0 + tank.dy, tank_mark);
+    return crop(*c);
+}
+
+// Every machine's collection picture on one sheet, as the album loads them.
+Canvas collection_sheet(AssetSource& source) {
+    Sheet sheet(source, "Collection pictures");
+    std::vector<std::string> seen;
+    for (const game::TransportRow& row : game::content_tables().transports) {
+        const std::string picture = game::get_tran_name_spr(row.name);
+        if (std::find(seen.begin(), seen.end(), picture) != seen.end()) continue;
+        seen.push_back(picture);
+        SpriteEntry e;
+        e.name = row.name;
+        e.file = "collection/transport/" + picture + ".png";
+        int frames = 1;
+        std::string info;
+        sheet.add(sheet.load(e, frames, info), row.name, e.file, info);
+    }
+    return sheet.render();
 }
 
 }  // namespace
@@ -305,7 +364,10 @@ std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
                       "parts at their rows' offsets", "", 2);
         } else if (room == game::rm_g5_repair) {
             sheet.add(compose_repair(source, list, transport), "the repair",
-                      "rust spots on the fitted machine", "", 2);
+                      "rust spots on the fitted machine", "marks: rust, ground, paint", 2);
+        } else if (room == game::rm_g3_fueling) {
+            sheet.add(compose_fueling(source, list, transport), "the fueling", "the fitted machine",
+                      "mark: the tank point", 2);
         }
         for (const SpriteEntry& e : list) {
             int frames = 1;
@@ -323,6 +385,10 @@ std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
         if (!sheet.render().save_png(file)) throw std::runtime_error(file + ": cannot be written");
         written.push_back(file);
     }
+    const std::string file = out_dir + "/collection.png";
+    if (!collection_sheet(source).save_png(file))
+        throw std::runtime_error(file + ": cannot be written");
+    written.push_back(file);
     return written;
 }
 

@@ -13,7 +13,8 @@ struct SheetStage {
     int stage = 0;
 };
 
-// Writes "room_<n>_<name>.png" into `out_dir` for each room; answers the files written.
+// Writes "room_<n>_<name>.png" into `out_dir` for each room, and "collection.png" with every
+// machine's collection picture; answers the files written.
 // Throws std::runtime_error when a listed file is missing or does not load.
 std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
                                               const std::string& packs_dir,

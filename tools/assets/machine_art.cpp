@@ -8,96 +8,12 @@
 #include "game/content/content_tables.h"
 #include "game/content/transport_animations.h"
 #include "tools/assets/random.h"
-#include "tools/assets/text.h"
+#include "tools/assets/vector_canvas.h"
 
 namespace wy::assets {
 namespace {
 
-const Colour window_blue{170, 215, 240, 255};
-const Colour tyre_grey{55, 55, 62, 255};
-
 Colour outline_of(Colour c) { return c.shade(-0.65); }
-
-// The shape unturned, centred in a picture of its size plus the margin, outlined.
-Canvas shape_picture(const PartShape& s, Colour fill, double k, bool details) {
-    const double w = s.w * k, h = s.h * k, m = art_margin * k;
-    Canvas c(static_cast<int>(std::ceil(w + 2 * m)), static_cast<int>(std::ceil(h + 2 * m)));
-    const double x = m, y = m, cx = m + w / 2, cy = m + h / 2;
-    switch (s.form) {
-        case PartForm::box:
-            c.fill_rect(x, y, w, h, fill);
-            break;
-        case PartForm::round_box:
-            c.fill_round_rect(x, y, w, h, std::min(w, h) * 0.3, fill);
-            break;
-        case PartForm::ellipse:
-        case PartForm::drum:
-            c.fill_ellipse(cx, cy, w / 2, h / 2, fill);
-            break;
-        case PartForm::wheel:
-            c.fill_circle(cx, cy, w / 2, tyre_grey);
-            break;
-        case PartForm::cab:
-            c.fill_polygon(
-                {{x + w * 0.35, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y + h * 0.45}},
-                fill);
-            break;
-        case PartForm::arm:
-            c.fill_round_rect(x, y, w, h, h / 2, fill);
-            break;
-    }
-    c.outline_mask(std::max(2, static_cast<int>(std::lround(2.5 * k))), outline_of(fill));
-    if (!details) return c;
-    switch (s.form) {
-        case PartForm::wheel:
-            c.fill_circle(cx, cy, w * 0.22, fill);
-            c.fill_circle(cx, cy, w * 0.07, outline_of(fill));
-            for (int i = 0; i < 5; ++i) {
-                double a = i * 2 * 3.14159265358979 / 5;
-                c.fill_circle(cx + std::cos(a) * w * 0.15, cy + std::sin(a) * w * 0.15, w * 0.025,
-                              outline_of(fill));
-            }
-            break;
-        case PartForm::cab:
-            c.fill_polygon({{x + w * 0.42, y + h * 0.12},
-                            {x + w * 0.85, y + h * 0.12},
-                            {x + w * 0.85, y + h * 0.48},
-                            {x + w * 0.18, y + h * 0.48}},
-                           window_blue);
-            break;
-        case PartForm::drum:
-            for (int i = -2; i <= 2; ++i) {
-                c.line({cx + i * w * 0.16 - w * 0.08, cy - h * 0.38},
-                       {cx + i * w * 0.16 + w * 0.08, cy + h * 0.38}, 4 * k, fill.shade(-0.3));
-            }
-            break;
-        case PartForm::arm:
-            c.fill_circle(x + h / 2, cy, h * 0.22, outline_of(fill));
-            c.fill_circle(x + w - h / 2, cy, h * 0.22, outline_of(fill));
-            break;
-        default:
-            c.fill_rect(cx - w * 0.3, y + h * 0.18, w * 0.6, std::max(3.0, h * 0.08),
-                        fill.shade(0.35));
-    }
-    return c;
-}
-
-// Draws the shape turned by its angle with its centre at (x, y) of `target`.
-void place(Canvas& target, const Canvas& shape, double angle, double x, double y) {
-    Affine m = Affine::translate(x, y) * Affine::rotate(angle) *
-               Affine::translate(-shape.width() / 2.0, -shape.height() / 2.0);
-    target.draw(shape, m);
-}
-
-// Parts back to front: by depth step, then table order.
-std::vector<const MachinePart*> draw_order(const MachineDesign& d) {
-    std::vector<const MachinePart*> order;
-    for (const MachinePart& p : d.parts) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const MachinePart* a, const MachinePart* b) {
-        return a->depth < b->depth;
-    });
-    return order;
-}
 
 // A picture around a centre, `half` sd pixels to each side rounded up to whole pixels, so the
 // sides are even at scale 1 and 2: the centre the loader puts the origin at is the centre the
@@ -112,20 +28,63 @@ Canvas machine_canvas(const MachineDesign& d, double k) {
     return centred_canvas(contour_half_size(d), k);
 }
 
-Canvas part_canvas(const PartShape& s, double k) {
-    const Point half = part_half_extent(s);
-    return centred_canvas({half.x + art_margin, half.y + art_margin}, k);
+// The whole machine drawn at scale k on its contour-sized picture, kept for reuse.
+const Canvas& paint_parts(const MachineDesign& d, double k) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, double>, Canvas> drawn;
+    std::lock_guard lock(mutex);
+    auto it = drawn.find({d.transport, k});
+    if (it == drawn.end()) {
+        const Point half = contour_half_size(d);
+        Canvas c = render_machine(d.plan, k, std::ceil(half.x), std::ceil(half.y));
+        it = drawn.emplace(std::pair{d.transport, k}, std::move(c)).first;
+    }
+    return it->second;
 }
 
-// Every part in colour where the design puts it, back to front, on a contour-sized picture.
-Canvas paint_parts(const MachineDesign& d, double k) {
-    Canvas c = machine_canvas(d, k);
-    for (const MachinePart* p : draw_order(d)) {
-        const PartShape& s = d.shape(p->index);
-        place(c, shape_picture(s, d.colour, k, true), s.angle, c.width() / 2.0 + p->x * k,
-              c.height() / 2.0 + p->y * k);
+// The pixels of the machine at scale k that belong to part row `row`, on a picture centred on
+// the part's centre.
+Canvas cut_part(const MachineDesign& d, std::size_t row, double k) {
+    const MachinePart& part = d.parts[row];
+    auto belongs = [&](const Canvas& whole, double scale, int x, int y) {
+        return whole.at(x, y).a > 0 &&
+               part_at(d, {(x + 0.5 - whole.width() / 2.0) / scale,
+                           (y + 0.5 - whole.height() / 2.0) / scale}) == static_cast<int>(row);
+    };
+    // The half size is measured at scale 1, so HD is exactly twice sd.
+    const Canvas& sd = paint_parts(d, 1);
+    double hx = 1, hy = 1;
+    for (int y = 0; y < sd.height(); ++y) {
+        for (int x = 0; x < sd.width(); ++x) {
+            if (!belongs(sd, 1, x, y)) continue;
+            hx = std::max(hx, std::fabs(x + 0.5 - sd.width() / 2.0 - part.x) + 1);
+            hy = std::max(hy, std::fabs(y + 0.5 - sd.height() / 2.0 - part.y) + 1);
+        }
+    }
+    const Canvas& whole = paint_parts(d, k);
+    Canvas c = centred_canvas({hx + art_margin, hy + art_margin}, k);
+    const int ox =
+        static_cast<int>(std::lround(whole.width() / 2.0 + part.x * k - c.width() / 2.0));
+    const int oy =
+        static_cast<int>(std::lround(whole.height() / 2.0 + part.y * k - c.height() / 2.0));
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const int sx = x + ox, sy = y + oy;
+            if (sx >= 0 && sy >= 0 && sx < whole.width() && sy < whole.height() &&
+                belongs(whole, k, sx, sy)) {
+                c.set(x, y, whole.at(sx, sy));
+            }
+        }
     }
     return c;
+}
+
+// The first row of a part index.
+std::size_t row_of(const MachineDesign& d, int index) {
+    for (std::size_t r = 0; r < d.parts.size(); ++r) {
+        if (d.parts[r].index == index) return r;
+    }
+    return 0;
 }
 
 // The contour picture's width over the scale, as pixels spanned, over the pixels the parts
@@ -141,52 +100,30 @@ double pose_scale_of(const MachineDesign& d) {
     return (contour_width / contour_scale + 1) / (right - left + 1);
 }
 
-void name_label(Canvas& c, const std::string& name, double x, double y, double k, double width) {
-    draw_text(
-        c, name, x, y,
-        {static_cast<int>(24 * k), {25, 25, 30, 255}, true, static_cast<int>(std::lround(3 * k))},
-        width);
-}
-
 }  // namespace
 
 Canvas paint_contour(const MachineDesign& d, double k) {
-    Canvas c = machine_canvas(d, k);
-    const Colour pale = d.colour.shade(0.78);
-    for (const MachinePart* p : draw_order(d)) {
-        const PartShape& s = d.shape(p->index);
-        place(c, shape_picture(s, pale, k, false), s.angle, c.width() / 2.0 + p->x * k,
-              c.height() / 2.0 + p->y * k);
-    }
-    c.recolour(pale);
+    Canvas c = paint_parts(d, k);
+    c.recolour(d.colour.shade(0.78));
     c.outline_mask(std::max(3, static_cast<int>(4 * k)), outline_of(d.colour));
-    name_label(c, d.transport, c.width() / 2.0, c.height() / 2.0, k, c.width() * 0.8);
     return c;
 }
 
 Canvas paint_part(const MachineDesign& d, int index, double k) {
-    const PartShape& s = d.shape(index);
-    Canvas c = part_canvas(s, k);
-    place(c, shape_picture(s, d.colour, k, true), s.angle, c.width() / 2.0, c.height() / 2.0);
-    draw_text(c, std::to_string(index), c.width() / 2.0, c.height() / 2.0,
-              {static_cast<int>(16 * k), {20, 20, 20, 255}, true, static_cast<int>(2 * k)});
+    Canvas c = cut_part(d, row_of(d, index), k);
+    // A thin edge along the cut shows where one piece ends.
+    c.outline_mask(std::max(1, static_cast<int>(std::lround(1.5 * k))), outline_of(d.colour));
     return c;
 }
 
 Canvas paint_part_silhouette(const MachineDesign& d, int index, double k) {
-    const PartShape& s = d.shape(index);
-    Canvas c = part_canvas(s, k);
-    place(c, shape_picture(s, {70, 70, 80, 255}, k, false), s.angle, c.width() / 2.0,
-          c.height() / 2.0);
+    Canvas c = cut_part(d, row_of(d, index), k);
     c.recolour({60, 60, 75, 255}, 0.6);
     return c;
 }
 
 Canvas paint_machine(const MachineDesign& d, double k, double scale) {
-    const double ks = k * scale;
-    Canvas c = paint_parts(d, ks);
-    name_label(c, d.transport, c.width() / 2.0, c.height() / 2.0 + 78 * ks, ks, c.width() * 0.8);
-    return c;
+    return paint_parts(d, k * scale);
 }
 
 Canvas paint_collection(const MachineDesign& d, double k, bool shadow) {
@@ -262,35 +199,29 @@ SkeletonArt machine_skeleton(const MachineDesign& d, const std::string& dir, dou
     sk.slots.push_back(
         {"shadow", "root", dir + "/shadow.png", f * (d.left + d.right) / 2, f * (d.bottom - 8)});
 
+    // The body without its wheels, then each wheel on a bone of its own so it can turn.
+    const Point half = contour_half_size(d);
+    art.images.emplace_back(dir + "/body.png", render_machine(d.plan, pixels, std::ceil(half.x),
+                                                              std::ceil(half.y), false));
+    sk.slots.push_back({"body", "body", dir + "/body.png"});
     std::vector<std::string> wheel_bones;
-    std::map<int, bool> drawn;
-    int n = 0;
-    for (const MachinePart* p : draw_order(d)) {
-        const std::string image = dir + "/part_" + std::to_string(p->index) + ".png";
-        if (!drawn[p->index]) {
-            drawn[p->index] = true;
-            art.images.emplace_back(image, paint_part(d, p->index, pixels));
+    std::map<double, std::string> wheel_images;
+    for (const Wheel& w : d.wheels) {
+        auto [it, fresh] = wheel_images.emplace(
+            w.r, dir + "/wheel_" + std::to_string(wheel_images.size()) + ".png");
+        if (fresh) {
+            VectorCanvas v(static_cast<int>(2 * std::ceil((w.r + 4) * pixels)),
+                           static_cast<int>(2 * std::ceil((w.r + 4) * pixels)));
+            v.translate(v.width() / 2.0, v.height() / 2.0);
+            v.scale(pixels, pixels);
+            draw_wheel(v, {0, 0, w.r});
+            art.images.emplace_back(it->second, v.to_canvas());
         }
-        const std::string slot = "part" + std::to_string(n++);
-        if (d.shape(p->index).form == PartForm::wheel) {
-            const std::string bone = "wheel" + std::to_string(wheel_bones.size());
-            sk.bones.push_back({bone, "body", f * p->x, f * p->y});
-            wheel_bones.push_back(bone);
-            sk.slots.push_back({slot, bone, image});
-        } else {
-            sk.slots.push_back({slot, "body", image, f * p->x, f * p->y});
-        }
+        const std::string bone = "wheel" + std::to_string(wheel_bones.size());
+        sk.bones.push_back({bone, "body", f * w.x, f * w.y});
+        sk.slots.push_back({bone, bone, it->second});
+        wheel_bones.push_back(bone);
     }
-    Canvas label(static_cast<int>(std::min(300.0, d.right - d.left) * pixels),
-                 static_cast<int>(40 * pixels));
-    label.fill_round_rect(0, 0, label.width(), label.height(), 10 * pixels, {255, 255, 255, 220});
-    name_label(label, d.transport, label.width() / 2.0, label.height() / 2.0, pixels,
-               label.width() * 0.9);
-    art.images.emplace_back(dir + "/label.png", label);
-    // The name plate sits on the machine, inside the pose's box, so measures of the pose are
-    // the machine's.
-    sk.slots.push_back({"label", "body", dir + "/label.png", f * (d.left + d.right) / 2,
-                        f * (d.top + d.bottom) / 2});
 
     auto spin = [&](double seconds, double turns) {
         std::vector<SkBoneTrack> tracks;

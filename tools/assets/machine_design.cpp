@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 
 #include "game/content/content_tables.h"
@@ -11,159 +12,197 @@
 namespace wy::assets {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 // Puzzle offsets stay inside what the puzzle accepts.
 constexpr double min_x = -301, max_x = 294, min_y = -165, max_y = 205;
 // Repair spot centres stay a little inside the offsets the repair tables accept, so the repair
 // game's fit of the machine, a few hundredths off 1, keeps them inside.
 constexpr double spot_x_min = -296, spot_x_max = 299, spot_y_min = -163, spot_y_max = 196;
+// The picture the drawing is first made on, sd pixels to each side of the centre.
+constexpr double sketch_half_w = 460, sketch_half_h = 340;
+// How far from a point the machine must be solid for the point to lie on it.
+constexpr double solid_radius = 10;
 
-bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
-
-// The slots of a laid-out machine, front to the left: where its body parts go and their shape.
-struct Slot {
-    double x, y;
-    PartShape shape;
+// The machine drawn at scale 1 on the sketch picture.
+struct Sketch {
+    Canvas c;
+    bool solid(Point p, double radius = solid_radius) const {
+        for (int i = 0; i <= 8; ++i) {
+            const double a = i * 0.7853981633974483, r = i == 8 ? 0 : radius;
+            const int x = static_cast<int>(std::floor(p.x + sketch_half_w + r * std::cos(a)));
+            const int y = static_cast<int>(std::floor(p.y + sketch_half_h + r * std::sin(a)));
+            if (x < 0 || y < 0 || x >= c.width() || y >= c.height() || c.at(x, y).a < 200)
+                return false;
+        }
+        return true;
+    }
+    Point design(int x, int y) const { return {x + 0.5 - sketch_half_w, y + 0.5 - sketch_half_h}; }
 };
 
-std::vector<Slot> body_slots(const std::string& t, Random& rng) {
-    const bool tool_front = has(t, "excavator") || has(t, "loader") || has(t, "bulldozer") ||
-                            has(t, "snowblower") || has(t, "destroyer") || has(t, "pogruzchik") ||
-                            has(t, "hammer") || has(t, "auger") || has(t, "trimming");
-    const bool long_arm = has(t, "crane") || has(t, "platform") || has(t, "pump") ||
-                          has(t, "pipelayer") || has(t, "tree") || has(t, "logger");
-    const bool drum = has(t, "mixer") || has(t, "roller") || has(t, "soger");
-    const bool cargo = has(t, "truck") || has(t, "van") || has(t, "pickup") ||
-                       has(t, "ambulance") || has(t, "dumper") || has(t, "carrier") ||
-                       has(t, "garbage") || has(t, "paver");
-    auto j = [&](double v) { return v + rng.uniform(-14, 14); };
-    auto s = [&](double v) { return v * rng.uniform(0.9, 1.1); };
-    std::vector<Slot> slots;
-    slots.push_back({j(0), j(78), {PartForm::round_box, s(520), s(62), 0}});  // chassis
-    slots.push_back({j(-190), j(-35), {PartForm::cab, s(150), s(150), 0}});   // cab
-    if (drum) {
-        slots.push_back({j(70), j(-20), {PartForm::drum, s(270), s(160), rng.uniform(-12, 12)}});
-    } else if (cargo) {
-        slots.push_back({j(80), j(-30), {PartForm::box, s(300), s(150), 0}});
-    } else {
-        slots.push_back({j(40), j(-5), {PartForm::round_box, s(250), s(130), 0}});
-    }
-    if (long_arm) {
-        slots.push_back({j(150), j(-110), {PartForm::arm, s(320), s(40), rng.uniform(18, 32)}});
-    } else if (tool_front) {
-        slots.push_back({j(-250), j(60), {PartForm::round_box, s(80), s(150), rng.uniform(-8, 8)}});
-    } else {
-        slots.push_back({j(230), j(40), {PartForm::round_box, s(90), s(70), 0}});
-    }
-    slots.push_back({j(-190), j(-140), {PartForm::ellipse, s(70), s(42), 0}});   // beacon
-    slots.push_back({j(20), j(-120), {PartForm::round_box, s(110), s(60), 0}});  // top box
-    slots.push_back({j(265), j(75), {PartForm::box, s(60), s(50), 0}});          // bumper
-    slots.push_back({j(-80), j(-125), {PartForm::box, s(28), s(80), 0}});        // exhaust
-    slots.push_back({j(-40), j(25), {PartForm::ellipse, s(80), s(50), 0}});      // tank
-    return slots;
+Sketch sketch(const MachinePlan& plan) {
+    return {render_machine(plan, 1, sketch_half_w, sketch_half_h)};
 }
 
-void clamp_centre(MachinePart& p) {
-    p.x = std::round(std::clamp(p.x, min_x, max_x));
-    p.y = std::round(std::clamp(p.y, min_y, max_y));
+// The box of the drawing around the centre, at alpha `alpha_min` and above.
+bool drawn_box(const Sketch& s, int alpha_min, double& l, double& t, double& r, double& b) {
+    int il, it, ir, ib;
+    if (!s.c.opaque_box(alpha_min, il, it, ir, ib)) return false;
+    l = il - sketch_half_w, t = it - sketch_half_h;
+    r = ir + 1 - sketch_half_w, b = ib + 1 - sketch_half_h;
+    return true;
 }
 
-// Gives a machine whose layout the tool decides: repeated indexes become its wheels along the
-// bottom, the other parts take the body slots in row order.
-void lay_out(MachineDesign& d, const game::PuzzleLayout& layout, Random& rng) {
+// Room pixels per design pixel where the fueling game draws the machine: the mean of the
+// contour picture's width and height over the pose's, the pose with its faint shadow below.
+double fuel_scale(const Sketch& s) {
+    double l, t, r, b;
+    if (!drawn_box(s, 1, l, t, r, b)) return 1;
+    const double cw = 2 * std::ceil(std::max(-l, r) + art_margin);
+    const double ch = 2 * std::ceil(std::max(-t, b) + art_margin);
+    return (cw / (r - l) + ch / (b + 7 - t)) / 2;
+}
+
+// Room pixels per design pixel in the repair game: the contour's visible height over the pose's
+// height at the repair game's alpha reference.
+double repair_scale(const Sketch& s) {
+    double l, t, r, b, l2, t2, r2, b2;
+    if (!drawn_box(s, 1, l, t, r, b) || !drawn_box(s, 121, l2, t2, r2, b2)) return 1;
+    return (b - t) / (b2 - t2);
+}
+
+// The nearest point well inside the machine.
+Point nearest_solid(const Sketch& s, Point p) {
+    Point best = p;
+    double best_d = 1e18;
+    for (int y = 0; y < s.c.height(); y += 3) {
+        for (int x = 0; x < s.c.width(); x += 3) {
+            if (s.c.at(x, y).a < 250) continue;
+            const Point q = s.design(x, y);
+            const double d = std::hypot(q.x - p.x, q.y - p.y);
+            if (d < best_d && s.solid(q, 6)) best_d = d, best = q;
+        }
+    }
+    return best;
+}
+
+// The points the game puts on the machine: the tank point and the given rust centres, as
+// design points of the drawing, with a filler cap on the tank and a side box under any point
+// the machine does not cover.
+void cover_given_points(MachineDesign& d) {
+    const game::ContentTables& t = game::content_tables();
+    const game::TransportRow* row = t.transport(d.transport);
+    if (!row) return;
+    const game::RepairOffsets* repair = t.repair(row->repair);
+    const bool given_rust = repair && given_repair_row(repair->key);
+    const Sketch base = sketch(d.plan);
+    MachinePlan plan = d.plan;
+    // The scales depend on the side boxes, which depend on the scales: a few rounds settle them.
+    for (int round = 0; round < 4; ++round) {
+        const Sketch now = sketch(plan);
+        const double fs = fuel_scale(now), rs = repair_scale(now);
+        std::vector<Point> points = {{row->tank.dx / fs, row->tank.dy / fs}};
+        for (std::size_t i = 0; given_rust && i < 5; ++i) {
+            points.push_back({repair->rust[i].dx / rs, repair->rust[i].dy / rs});
+        }
+        plan = d.plan;
+        plan.tank_caps = {points.front()};
+        for (const Point& p : points) {
+            if (!base.solid(p, 12)) plan.pads.push_back({p, nearest_solid(base, p)});
+        }
+    }
+    d.plan = plan;
+}
+
+std::map<int, int> index_counts(const std::vector<int>& indexes) {
     std::map<int, int> count;
-    for (int i : layout.part_indexes) ++count[i];
-    std::vector<std::size_t> wheels, body;
-    for (std::size_t r = 0; r < layout.part_indexes.size(); ++r) {
-        (count[layout.part_indexes[r]] > 1 ? wheels : body).push_back(r);
+    for (int i : indexes) ++count[i];
+    return count;
+}
+
+// The part a wheel is when its index is repeated and its centre is a wheel's.
+void mark_wheels(MachineDesign& d) {
+    std::map<int, int> count;
+    for (const MachinePart& p : d.parts) ++count[p.index];
+    for (MachinePart& p : d.parts) {
+        if (count[p.index] < 2) continue;
+        for (std::size_t w = 0; w < d.wheels.size(); ++w) {
+            if (std::hypot(d.wheels[w].x - p.x, d.wheels[w].y - p.y) < 2)
+                p.wheel = static_cast<int>(w);
+        }
     }
-    // A machine without repeated parts rolls on its last two.
-    while (wheels.size() < 2 && body.size() > 3) {
-        wheels.insert(wheels.begin(), body.back());
-        body.pop_back();
-    }
-    const std::vector<Slot> slots = body_slots(d.transport, rng);
+}
+
+// Lays out a machine whose layout the tool decides: repeated indexes become its wheels, the
+// other parts take the drawing's main pieces in row order, then the points of the body farthest
+// from every part taken.
+void lay_out(MachineDesign& d, const game::PuzzleLayout& layout, const std::vector<Point>& features,
+             const Sketch& s) {
+    const std::map<int, int> count = index_counts(layout.part_indexes);
     d.parts.resize(layout.part_indexes.size());
-    const double radius = std::clamp(rng.uniform(52, 66) - 3.0 * wheels.size(), 42.0, 66.0);
-    for (std::size_t k = 0; k < wheels.size(); ++k) {
-        MachinePart& p = d.parts[wheels[k]];
-        p.index = layout.part_indexes[wheels[k]];
-        double span = wheels.size() == 1 ? 0 : 440.0 / (wheels.size() - 1);
-        p.x = -220 + span * k;
-        p.y = 150;
-        d.shapes[p.index] = {PartForm::wheel, 2 * radius, 2 * radius, 0};
+    std::vector<Point> taken;
+    std::vector<std::size_t> body;
+    std::size_t next_wheel = 0;
+    for (std::size_t r = 0; r < layout.part_indexes.size(); ++r) {
+        MachinePart& p = d.parts[r];
+        p.index = layout.part_indexes[r];
+        if (count.at(p.index) > 1 && next_wheel < d.wheels.size()) {
+            p.x = d.wheels[next_wheel].x, p.y = d.wheels[next_wheel].y;
+            ++next_wheel;
+            taken.push_back({p.x, p.y});
+        } else {
+            body.push_back(r);
+        }
     }
-    for (std::size_t k = 0; k < body.size(); ++k) {
-        MachinePart& p = d.parts[body[k]];
-        const Slot& slot = slots[k % slots.size()];
-        p.index = layout.part_indexes[body[k]];
-        p.x = slot.x;
-        p.y = slot.y;
-        d.shapes[p.index] = slot.shape;
+    auto clamp = [](Point p) {
+        return Point{std::round(std::clamp(p.x, min_x, max_x)),
+                     std::round(std::clamp(p.y, min_y, max_y))};
+    };
+    auto far_enough = [&](Point p) {
+        for (const Point& q : taken) {
+            if (std::hypot(p.x - q.x, p.y - q.y) < 45) return false;
+        }
+        return true;
+    };
+    std::size_t f = 0;
+    for (std::size_t r : body) {
+        Point at{};
+        bool found = false;
+        while (!found && f < features.size()) {
+            at = clamp(features[f++]);
+            found = far_enough(at);
+        }
+        if (!found) {  // the solid point farthest from every part taken
+            double best = -1;
+            for (int y = 0; y < s.c.height(); y += 6) {
+                for (int x = 0; x < s.c.width(); x += 6) {
+                    if (s.c.at(x, y).a < 250) continue;
+                    const Point q = clamp(s.design(x, y));
+                    double dmin = 1e18;
+                    for (const Point& t : taken)
+                        dmin = std::min(dmin, std::hypot(q.x - t.x, q.y - t.y));
+                    if (dmin > best) best = dmin, at = q;
+                }
+            }
+        }
+        d.parts[r].x = at.x, d.parts[r].y = at.y;
+        taken.push_back(at);
     }
-    // Depth: the chassis at the back, the body parts one step in front of another, the last of
-    // them with the wheels at the front; both ends of the layout's span are used.
+    // Depth: body pieces one step in front of another, the wheels at the front; both ends of
+    // the layout's span are used.
     const int lo = layout.depth_min, hi = layout.depth_max;
-    for (std::size_t k = 0; k < body.size(); ++k) {
+    for (std::size_t k = 0; k < body.size(); ++k)
         d.parts[body[k]].depth = std::min(hi, lo + static_cast<int>(k));
+    for (MachinePart& p : d.parts) {
+        if (count.at(p.index) > 1) p.depth = hi;
     }
-    for (std::size_t w : wheels) d.parts[w].depth = hi;
     if (!body.empty()) {
         d.parts[body.back()].depth = hi;
         d.parts[body.front()].depth = lo;
     }
-    for (MachinePart& p : d.parts) clamp_centre(p);
 }
 
-// Shapes for fixed rows, sized by the distance to the nearest other part.
-void shape_fixed(MachineDesign& d, const game::PuzzleLayout& layout, Random& rng) {
-    std::map<int, int> count;
-    for (int i : layout.part_indexes) ++count[i];
-    for (const game::PuzzleRow& r : layout.rows) {
-        d.parts.push_back({r.part_index, double(r.x_offset), double(r.y_offset), r.depth_step});
-    }
-    // Low parts roll, the highest is the cab, the rest are body boxes.
-    const MachinePart* highest = nullptr;
-    for (const MachinePart& p : d.parts) {
-        if (!highest || p.y < highest->y) highest = &p;
-    }
-    static const PartForm body_forms[] = {PartForm::round_box, PartForm::box, PartForm::ellipse,
-                                          PartForm::round_box, PartForm::drum};
-    for (const MachinePart& p : d.parts) {
-        if (d.shapes.count(p.index)) continue;
-        double nearest = 400;
-        for (const MachinePart& q : d.parts) {
-            if (&q == &p) continue;
-            nearest = std::min(nearest, std::hypot(q.x - p.x, q.y - p.y));
-        }
-        if (count[p.index] > 1 || p.y >= 120) {
-            double r = std::clamp(0.45 * nearest, 40.0, 66.0);
-            d.shapes[p.index] = {PartForm::wheel, 2 * r, 2 * r, 0};
-        } else {
-            PartForm form =
-                &p == highest
-                    ? PartForm::cab
-                    : body_forms[static_cast<std::size_t>(p.index) % std::size(body_forms)];
-            double w = std::clamp(1.5 * nearest * rng.uniform(0.9, 1.2), 80.0, 240.0);
-            double h = std::clamp(1.1 * nearest * rng.uniform(0.9, 1.2), 60.0, 170.0);
-            d.shapes[p.index] = {form, w, h, 0};
-        }
-    }
-}
-
-void measure_box(MachineDesign& d) {
-    d.left = d.top = 1e9;
-    d.right = d.bottom = -1e9;
-    for (const MachinePart& p : d.parts) {
-        Point half = part_half_extent(d.shape(p.index));
-        d.left = std::min(d.left, p.x - half.x), d.right = std::max(d.right, p.x + half.x);
-        d.top = std::min(d.top, p.y - half.y), d.bottom = std::max(d.bottom, p.y + half.y);
-    }
-}
-
-// Repair spots: the table's rows where the design gives them, else on the thickest body parts.
-void place_spots(MachineDesign& d, Random& rng) {
+// Repair spots: the table's rows where the design gives them, else on the most solid places of
+// the body, each on a part of its own while parts are left.
+void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
     const game::ContentTables& t = game::content_tables();
     const game::TransportRow* row = t.transport(d.transport);
     const game::RepairOffsets* table = row ? t.repair(row->repair) : nullptr;
@@ -176,35 +215,53 @@ void place_spots(MachineDesign& d, Random& rng) {
         }
         return;
     }
-    std::vector<const MachinePart*> body;
-    for (const MachinePart& p : d.parts) {
-        if (d.shape(p.index).form != PartForm::wheel) body.push_back(&p);
+    // Per part: the solid places and how solid each is.
+    struct Place {
+        Point at;
+        double clearance;
+    };
+    std::map<int, std::vector<Place>> places;
+    for (int y = 0; y < s.c.height(); y += 4) {
+        for (int x = 0; x < s.c.width(); x += 4) {
+            if (s.c.at(x, y).a < 250) continue;
+            const Point p = s.design(x, y);
+            if (p.x < spot_x_min || p.x > spot_x_max || p.y < spot_y_min || p.y > spot_y_max)
+                continue;
+            const int part = part_at(d, p);
+            if (part < 0 || d.parts[static_cast<std::size_t>(part)].wheel >= 0) continue;
+            double clear = 0;
+            while (clear < 33 && s.solid(p, clear + 3)) clear += 3;
+            if (clear >= 18) places[part].push_back({p, clear});
+        }
     }
-    // The parts a spot fits on best first: the thickest, then the largest.
-    std::stable_sort(body.begin(), body.end(), [&](const MachinePart* a, const MachinePart* b) {
-        const PartShape &sa = d.shape(a->index), &sb = d.shape(b->index);
-        const double ta = std::min(sa.w, sa.h), tb = std::min(sb.w, sb.h);
-        return ta != tb ? ta > tb : sa.w * sa.h > sb.w * sb.h;
-    });
-    // Parts too thin for the smallest spot hold none while thicker ones are left.
-    constexpr double thinnest_spot_part = 56;
-    while (body.size() > 1 && std::min(d.shape(body.back()->index).w,
-                                       d.shape(body.back()->index).h) < thinnest_spot_part) {
-        body.pop_back();
-    }
+    std::vector<int> order;
+    for (const auto& [part, list] : places) order.push_back(part);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return places[a].size() > places[b].size(); });
+    std::vector<Point> used;
     const game::SameOffsets same = table ? table->same : game::SameOffsets::none;
     for (std::size_t i = 0; i < 5; ++i) {
-        const MachinePart& p = *body[i % body.size()];
-        const PartShape& s = d.shape(p.index);
-        // A second spot on the same part sits towards its other end.
-        double side = i < body.size() ? 0 : 0.25 * s.w;
-        Point rust{
-            std::round(
-                std::clamp(p.x + side + rng.uniform(-0.1, 0.1) * s.w, spot_x_min, spot_x_max)),
-            std::round(std::clamp(p.y + rng.uniform(-0.1, 0.1) * s.h, spot_y_min, spot_y_max))};
+        Place best{{0, 0}, 18};
+        double best_score = -1;
+        if (!order.empty()) {
+            const int part = order[i % order.size()];
+            for (const Place& pl : places[part]) {
+                double near = 1e18;
+                for (const Point& u : used)
+                    near = std::min(near, std::hypot(pl.at.x - u.x, pl.at.y - u.y));
+                // The most solid place well away from the spots before.
+                const double score = 2 * pl.clearance + std::min(near, 90.0) * 0.3;
+                if (score > best_score) best = pl, best_score = score;
+            }
+        }
+        // A little of the machine's own in each place, so machines of one shape differ.
+        const double jitter = std::max(0.0, best.clearance - 18) / 3;
+        const Point rust{std::round(best.at.x + rng.uniform(-jitter, jitter)),
+                         std::round(best.at.y + rng.uniform(-jitter, jitter))};
+        used.push_back(rust);
         Point ground = same == game::SameOffsets::all ? rust : Point{rust.x + 2, rust.y - 1};
         Point paint = same == game::SameOffsets::none ? Point{ground.x - 3, ground.y + 2} : ground;
-        d.spots[i] = {rust, ground, paint, std::clamp(0.45 * std::min(s.w, s.h), 50.0, 80.0)};
+        d.spots[i] = {rust, ground, paint, std::clamp(2.3 * best.clearance, 44.0, 76.0)};
     }
 }
 
@@ -213,28 +270,49 @@ MachineDesign make_design(const std::string& transport) {
     d.transport = transport;
     d.colour = machine_colour(transport);
     const game::PuzzleLayout* layout = game::content_tables().layout(transport);
-    // Machines sharing a layout share their shape.
-    const std::string shape_key = layout ? layout->transports.front() : transport;
-    Random rng(shape_key);
-    if (layout && given_layout(shape_key)) {
-        shape_fixed(d, *layout, rng);
-    } else if (layout) {
-        lay_out(d, *layout, rng);
-    } else {
-        game::PuzzleLayout plain;
+    game::PuzzleLayout plain;
+    if (!layout) {
+        plain.transports = {transport};
         plain.part_indexes = {0, 1, 2, 3, 3};
         plain.depth_min = 1, plain.depth_max = 3;
-        lay_out(d, plain, rng);
+        layout = &plain;
     }
-    measure_box(d);
+    int axles = 2;
+    for (const auto& [index, n] : index_counts(layout->part_indexes)) axles = std::max(axles, n);
+    // Machines sharing a layout share their shape.
+    d.plan = {layout->transports.front(), d.colour, axles, {}, {}};
+    VectorCanvas scratch(1, 1);
+    if (!given_layout(layout->transports.front())) {
+        // A laid-out machine is centred across its contour.
+        double l, t, r, b;
+        if (drawn_box(sketch(d.plan), 1, l, t, r, b)) d.plan.shift = -std::round((l + r) / 2);
+    }
+    const MachineSketch drawn = draw_machine(scratch, d.plan);
+    d.wheels = drawn.wheels;
+    cover_given_points(d);
+    d.plan.transport = layout->transports.front();
+    const Sketch s = sketch(d.plan);
+    drawn_box(s, 1, d.left, d.top, d.right, d.bottom);
+    if (given_layout(layout->transports.front())) {
+        for (const game::PuzzleRow& r : layout->rows) {
+            d.parts.push_back({r.part_index, double(r.x_offset), double(r.y_offset), r.depth_step});
+        }
+    } else {
+        lay_out(d, *layout, drawn.features, s);
+    }
+    mark_wheels(d);
     Random spot_rng(transport + "/spots");
-    place_spots(d, spot_rng);
+    place_spots(d, s, spot_rng);
     return d;
 }
 
 }  // namespace
 
 Colour machine_colour(const std::string& transport) {
+    // Machines a child knows by their colour.
+    if (transport == "g74_fire_truck") return {214, 44, 38, 255};
+    if (transport == "g99_ambulance") return {246, 246, 250, 255};
+    if (transport == "truck1") return {84, 166, 74, 255};
     const auto& rows = game::content_tables().transports;
     std::size_t i = 0;
     while (i < rows.size() && rows[i].name != transport) ++i;
@@ -259,14 +337,24 @@ Colour machine_colour(const std::string& transport) {
     return {byte(r), byte(g), byte(b), 255};
 }
 
-Point part_half_extent(const PartShape& s) {
-    double rad = s.angle * pi / 180;
-    double cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
-    return {(s.w * cs + s.h * sn) / 2, (s.w * sn + s.h * cs) / 2};
-}
-
 Point contour_half_size(const MachineDesign& d) {
     return {std::max(-d.left, d.right) + art_margin, std::max(-d.top, d.bottom) + art_margin};
+}
+
+int part_at(const MachineDesign& d, Point p) {
+    int best = -1;
+    double best_d = 1e18;
+    for (std::size_t i = 0; i < d.parts.size(); ++i) {
+        const MachinePart& part = d.parts[i];
+        const double dist = std::hypot(part.x - p.x, part.y - p.y);
+        if (part.wheel >= 0) {
+            if (dist <= d.wheels[static_cast<std::size_t>(part.wheel)].r + 2.5)
+                return static_cast<int>(i);
+            continue;
+        }
+        if (dist < best_d) best_d = dist, best = static_cast<int>(i);
+    }
+    return best;
 }
 
 const MachineDesign& machine_design(const std::string& transport) {

@@ -1,29 +1,23 @@
 #pragma once
-// The shape of each machine: its parts (one per puzzle row) with their shapes and places around
-// the contour's centre, its colour and its five repair spots. Puzzle rows and repair rows the
-// game's design gives are kept where the tables have them; all others are laid out here, and
-// these are what the tool measures back into the tables.
+// The shape of each machine: its drawing, its parts (one per puzzle row) cut from that drawing,
+// its rotating wheels, its colour and its five repair spots. Puzzle rows and repair rows the
+// game's design gives are kept where the tables have them and the drawing is made around them;
+// all others are laid out here on the drawing, and these are what the tool measures back into
+// the tables.
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "tools/assets/canvas.h"
+#include "tools/assets/machine_drawing.h"
 
 namespace wy::assets {
-
-enum class PartForm { box, round_box, ellipse, wheel, cab, arm, drum };
-
-struct PartShape {
-    PartForm form = PartForm::box;
-    double w = 100, h = 80;  // before turning
-    double angle = 0;        // degrees counter-clockwise
-};
 
 struct MachinePart {
     int index = 0;        // part index: one picture per index
     double x = 0, y = 0;  // centre, from the contour's centre
     int depth = 1;        // depth step: larger is drawn in front
+    int wheel = -1;       // the wheel this part is, whole; -1 for a piece of the body
 };
 
 struct RepairSpot {
@@ -31,18 +25,17 @@ struct RepairSpot {
     double size = 70;           // sd pixels across
 };
 
-// Sd pixels of clear space around every shape of the machine's pictures.
+// Sd pixels of clear space around the machine's pictures.
 constexpr double art_margin = 8;
 
 struct MachineDesign {
     std::string transport;
     Colour colour;
-    std::vector<MachinePart> parts;   // puzzle rows in table order
-    std::map<int, PartShape> shapes;  // by part index
+    MachinePlan plan;                // what is drawn
+    std::vector<Wheel> wheels;       // the rotating wheels
+    std::vector<MachinePart> parts;  // puzzle rows in table order
     std::array<RepairSpot, 5> spots{};
-    double left = 0, top = 0, right = 0, bottom = 0;  // box of all parts around the centre
-
-    const PartShape& shape(int index) const { return shapes.at(index); }
+    double left = 0, top = 0, right = 0, bottom = 0;  // box of the drawing around the centre
 };
 
 // The design of a transport; g138_excavator has the excavator's shape in a colour of its own.
@@ -51,11 +44,12 @@ const MachineDesign& machine_design(const std::string& transport);
 // The distinct colour of a transport.
 Colour machine_colour(const std::string& transport);
 
-// Box of a part's shape turned by its angle: half width and half height.
-Point part_half_extent(const PartShape& shape);
-
-// Half the size of the contour picture at scale 1: the box of the parts, centred on the
-// contour's centre, with the margin.
+// Half the size of the contour picture at scale 1: the drawing's box, centred on the contour's
+// centre, with the margin.
 Point contour_half_size(const MachineDesign& d);
+
+// The part row a point of the machine (design coordinates) belongs to: inside a whole wheel's
+// disc that wheel's row, else the nearest row that is a piece of the body.
+int part_at(const MachineDesign& d, Point p);
 
 }  // namespace wy::assets

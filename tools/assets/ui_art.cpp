@@ -6,6 +6,7 @@
 #include "game/content/content_tables.h"
 #include "tools/assets/random.h"
 #include "tools/assets/text.h"
+#include "tools/assets/tool_art.h"
 
 namespace wy::assets {
 namespace {
@@ -29,12 +30,7 @@ TextStyle label_style(double k, int size = 18) {
         static_cast<int>(size * k), {25, 25, 30, 255}, true, static_cast<int>(std::lround(2 * k))};
 }
 
-// A label that reads at the picture's own size: about a sixth of its height.
-TextStyle fitted_label(double k, double h) {
-    return label_style(k, static_cast<int>(std::clamp(h / k / 6, 12.0, 40.0)));
-}
-
-void backdrop(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant) {
+void backdrop(Canvas& c, const Look& look, double x0, double w, double h, int variant) {
     const Colour sky = name_colour(look.label, 0.7).shade(0.2 + 0.05 * variant);
     c.fill_rect(x0, 0, w, h, sky);
     const Colour hill = name_colour(look.label + "/hill", 0.45);
@@ -42,11 +38,9 @@ void backdrop(Canvas& c, const Look& look, double x0, double w, double h, double
     c.fill_ellipse(x0 + w * 0.75, h * 0.8, w * 0.35, h * 0.25, hill.shade(-0.15));
     c.fill_rect(x0, h * 0.78, w, h * 0.22, {122, 170, 86, 255});
     c.fill_rect(x0, h * 0.9, w, h * 0.1, {150, 120, 80, 255});
-    draw_text(c, look.label, x0 + w / 2, h * 0.12, label_style(k, 44), w * 0.9);
 }
 
-void panel(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant,
-           bool hollow) {
+void panel(Canvas& c, const Look& look, double x0, double w, double h, int variant, bool hollow) {
     const Colour fill = name_colour(look.label, 0.6).shade(-0.12 * variant);
     const double border = std::max(3.0, std::min(w, h) * 0.05);
     c.fill_round_rect(x0 + 1, 1, w - 2, h - 2, std::min(w, h) * 0.12, fill.shade(-0.5));
@@ -56,8 +50,6 @@ void panel(Canvas& c, const Look& look, double x0, double w, double h, double k,
         c.fill_round_rect(x0 + 2 * border, 2 * border, w - 4 * border, h - 4 * border,
                           std::min(w, h) * 0.08, {0, 0, 0, 0});
     }
-    draw_text(c, look.label, x0 + w / 2, hollow ? border * 2.2 + 10 * k : h / 2, fitted_label(k, h),
-              w * 0.85);
 }
 
 void button(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant,
@@ -66,17 +58,19 @@ void button(Canvas& c, const Look& look, double x0, double w, double h, double k
     c.fill_round_rect(x0 + 2, 2, w - 4, h - 4, std::min(w, h) * 0.45, fill.shade(-0.5));
     c.fill_round_rect(x0 + 2 + 3 * k, 2 + 3 * k, w - 4 - 6 * k, h - 4 - 9 * k, std::min(w, h) * 0.4,
                       fill);
-    std::string text = look.label;
-    if (frames > 1) text += variant ? " off" : " on";
-    draw_text(c, text, x0 + w / 2, h / 2, fitted_label(k, h), w * 0.85);
+    // An "off" frame is crossed out.
+    if (frames > 1 && variant) {
+        c.line({x0 + w * 0.3, h * 0.3}, {x0 + w * 0.7, h * 0.7}, 5 * k, fill.shade(-0.6));
+    }
 }
 
-void icon(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant) {
+void icon(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant,
+          bool digit = false) {
     const Colour fill = name_colour(look.label, 0.5).shade(-0.1 * variant);
     const double r = std::min(w, h) / 2 - 2;
     c.fill_circle(x0 + w / 2, h / 2, r, fill.shade(-0.5));
     c.fill_circle(x0 + w / 2, h / 2, r - 3 * k, fill);
-    draw_text(c, look.label, x0 + w / 2, h / 2, label_style(k, 14), w * 0.9);
+    if (digit) draw_text(c, look.label, x0 + w / 2, h / 2, label_style(k, 14), w * 0.9);
 }
 
 void prop(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant) {
@@ -87,17 +81,15 @@ void prop(Canvas& c, const Look& look, double x0, double w, double h, double k, 
     c.fill_rect(x0, 0, w, h, {0, 0, 0, 0});
     body.outline_mask(std::max(2, static_cast<int>(3 * k)), fill.shade(-0.6));
     c.blit(body, static_cast<int>(x0), 0);
-    draw_text(c, look.label, x0 + w / 2, h / 2, fitted_label(k, h), w * 0.9);
 }
 
-void blob(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant) {
+void blob(Canvas& c, const Look& look, double x0, double w, double h, int variant) {
     Random rng(look.label + "/" + std::to_string(variant));
     const Colour fill = name_colour(look.label, 0.5).with_alpha(200);
     for (int i = 0; i < 7; ++i) {
         c.fill_ellipse(x0 + w * rng.uniform(0.3, 0.7), h * rng.uniform(0.3, 0.7),
                        w * rng.uniform(0.15, 0.28), h * rng.uniform(0.15, 0.28), fill);
     }
-    draw_text(c, std::to_string(variant + 1), x0 + w / 2, h / 2, label_style(k, 12));
 }
 
 void texture(Canvas& c, const Look& look, double x0, double w, double h, double k) {
@@ -143,10 +135,6 @@ void paint_house(Canvas& c, int house, int stage, double x, double y, double w, 
             c.fill_rect(x, top, w, band - 1, fill);
             c.fill_rect(x, top + band - 2 * k, w, 2 * k, fill.shade(-0.5));
         }
-        if (band >= 12 * k) {
-            draw_text(c, std::to_string(s + 1), x + w / 2, top + band / 2,
-                      label_style(k, static_cast<int>(std::min(18.0, band / k * 0.6))));
-        }
     }
 }
 
@@ -157,30 +145,30 @@ Canvas paint_look(const Look& look, int frames, double k) {
         const double x0 = f * fw;
         const std::string& kind = look.kind;
         if (kind == "backdrop")
-            backdrop(c, look, x0, fw, h, k, f);
+            backdrop(c, look, x0, fw, h, f);
         else if (kind == "panel")
-            panel(c, look, x0, fw, h, k, f, false);
+            panel(c, look, x0, fw, h, f, false);
         else if (kind == "frame")
-            panel(c, look, x0, fw, h, k, f, true);
+            panel(c, look, x0, fw, h, f, true);
         else if (kind == "button")
             button(c, look, x0, fw, h, k, f, frames);
         else if (kind == "icon")
             icon(c, look, x0, fw, h, k, f);
         else if (kind == "digits")
-            icon(c, {.kind = "icon", .label = std::to_string(f)}, x0, fw, h, k, 0);
-        else if (kind == "prop")
+            icon(c, {.kind = "icon", .label = std::to_string(f)}, x0, fw, h, k, 0, true);
+        else if (kind == "prop" && !paint_tool(c, look.label, x0, fw, h, k, f))
             prop(c, look, x0, fw, h, k, f);
         else if (kind == "blob")
-            blob(c, look, x0, fw, h, k, f);
+            blob(c, look, x0, fw, h, f);
         else if (kind == "texture")
             texture(c, look, x0, fw, h, k);
         else if (kind == "bar")
             bar(c, look, x0, fw, h, k, f);
         else if (kind == "house_picture") {
-            backdrop(c, {"backdrop", "", 0, -1, -1, 0, 0, look.label}, x0, fw, h, k, 0);
+            backdrop(c, {"backdrop", "", 0, -1, -1, 0, 0, look.label}, x0, fw, h, 0);
             paint_house(c, look.house, std::max(0, look.stage), x0 + fw * 0.25, h * 0.2, fw * 0.5,
                         h * 0.62, k);
-        } else {
+        } else if (!paint_tool(c, look.label, x0, fw, h, k, f)) {
             prop(c, look, x0, fw, h, k, f);
         }
     }

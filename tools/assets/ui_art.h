@@ -1,8 +1,8 @@
 #pragma once
 // The generic placeholder looks of data/assets/direct_files.json: backdrops, panels, frames,
-// buttons, icons, digit strips (frame n shows n), props, soft blobs, textures and bars, each
-// labelled with its name, and the house pictures of a stage. A strip draws its frames side by
-// side, each a little different.
+// buttons, icons, digit strips (frame n shows n), props (the mini-games' tools drawn as tools),
+// soft blobs, textures and bars, none with words on it, and the house pictures of a stage. A strip
+// draws its frames side by side, each a little different.
 #include <string>
 
 #include "tools/assets/canvas.h"
@@ -20,7 +20,7 @@ void paint_house(Canvas& c, int house, int stage, double x, double y, double w, 
 // The colour a house's buildings are drawn in.
 Colour house_colour(int house);
 
-// A skeleton showing one labelled picture with a short movement for every animation asked.
+// A skeleton showing one picture with a short movement for every animation asked.
 SkeletonArt prop_skeleton(const ManifestFile& file, const std::string& image_dir, double k);
 
 }  // namespace wy::assets

@@ -10,6 +10,7 @@
 
 #include "game/content/content_tables.h"
 #include "tools/assets/audio_encode.h"
+#include "tools/assets/given_rows.h"
 #include "tools/assets/job_limit.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/machine_design.h"
@@ -91,6 +92,38 @@ TEST_F(Art, PartsSitOnTheirMachinesContourWhereTheLayoutPutsThem) {
                 EXPECT_GE(on, total * 0.97) << t << " part " << p.index << " row " << r;
             }
         }
+    }
+}
+
+// The parts are cut from the machine: put together at their rows they are the whole machine,
+// the parts of a given layout each sit on it, and its wheels stand on one ground line.
+TEST_F(Art, AFinishedPuzzleIsTheWholeMachine) {
+    for (const game::TransportRow& row : game::content_tables().transports) {
+        const MachineDesign& d = machine_design(row.name);
+        const Canvas machine = paint_machine(d, 1, 1);
+        Canvas puzzle(machine.width(), machine.height());
+        const double cx = machine.width() / 2.0, cy = machine.height() / 2.0;
+        for (const MachinePart& p : d.parts) {
+            const Canvas part = paint_part(d, p.index, 1);
+            puzzle.blit(part, static_cast<int>(cx + p.x - part.width() / 2.0),
+                        static_cast<int>(cy + p.y - part.height() / 2.0));
+            if (given_layout(d.plan.transport)) {
+                EXPECT_GE(machine.at(static_cast<int>(cx + p.x), static_cast<int>(cy + p.y)).a, 128)
+                    << row.name << " part " << p.index << " is off the machine";
+            }
+        }
+        int shown = 0, covered = 0;
+        for (int y = 0; y < machine.height(); ++y) {
+            for (int x = 0; x < machine.width(); ++x) {
+                if (machine.at(x, y).a < 128) continue;
+                ++shown;
+                covered += puzzle.at(x, y).a >= 128;
+            }
+        }
+        EXPECT_GE(covered, shown * 0.99) << row.name;
+        ASSERT_GE(d.wheels.size(), 2u) << row.name;
+        for (const Wheel& w : d.wheels)
+            EXPECT_NEAR(w.y + w.r, d.wheels[0].y + d.wheels[0].r, 1) << row.name;
     }
 }
 

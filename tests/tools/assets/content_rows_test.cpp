@@ -20,6 +20,7 @@
 #include "tools/assets/asset_build.h"
 #include "tools/assets/content_rows.h"
 #include "tools/assets/given_rows.h"
+#include "tools/assets/machine_fit.h"
 #include "tools/assets/room_walk.h"
 #include "tools/assets/skeleton_pose.h"
 
@@ -166,6 +167,37 @@ TEST_F(ContentRows, RustSpotsLieOnTheMachineWhereTheRepairGameDrawsIt) {
                 }
             }
             EXPECT_GE(on, total * 0.9) << row.key << " spot " << i;
+        }
+    }
+}
+
+// The points the game's design gives on a machine, every fuel-tank filler and the rust centres
+// of the given repair rows, lie on the machine as the fueling and repair games fit it.
+TEST_F(ContentRows, GivenTankPointsAndRustCentresLieOnTheFittedMachine) {
+    const game::ContentTables& tables = game::content_tables();
+    for (const game::TransportRow& t : tables.transports) {
+        int house = -1, stage = -1;
+        for (const game::House& h : tables.houses) {
+            for (std::size_t s = 0; s < h.transports.size() && house < 0; ++s) {
+                if (h.transports[s] == t.name) house = h.house, stage = static_cast<int>(s);
+            }
+        }
+        ASSERT_GE(house, 0) << t.name;
+        const auto fueling = room_list(game::rm_g3_fueling, house, stage);
+        const Canvas fuelled = fitted_machine(read_pose(entry(fueling, "spr_g3_tran_animation")),
+                                              read_picture(entry(fueling, "spr_g3_tran_contour")),
+                                              MachineFit::fueling, 1400, 1000);
+        EXPECT_TRUE(opaque(fuelled, 700 + t.tank.dx, 500 + t.tank.dy))
+            << t.name << " tank (" << t.tank.dx << ", " << t.tank.dy << ")";
+        const game::RepairOffsets* row = tables.repair(t.repair);
+        if (!row || !given_repair_row(row->key)) continue;
+        const auto repair = room_list(game::rm_g5_repair, house, stage);
+        const Canvas repaired = fitted_machine(read_pose(entry(repair, "spr_g5_tran_animation")),
+                                               read_picture(entry(repair, "spr_tran_contour")),
+                                               MachineFit::repair, 1400, 1000);
+        for (std::size_t i = 0; i < row->rust.size(); ++i) {
+            EXPECT_TRUE(opaque(repaired, 700 + row->rust[i].dx, 500 + row->rust[i].dy))
+                << row->key << " rust " << i;
         }
     }
 }
