@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/content/build_scenes.h"
 #include "game/content/content_tables.h"
 #include "tools/assets/audio_encode.h"
 #include "tools/assets/given_rows.h"
@@ -182,6 +183,69 @@ TEST_F(Art, StagedLayersGrowWithEveryStepAndRestAsBuilt) {
             EXPECT_NEAR(built("idle_" + std::to_string(n), 0), end, end * 0.02) << n;
         }
         previous = end;
+    }
+}
+
+// What a stage's scene shows once the stage is built: its staged and completed layers at the
+// end of their animations, without the machine that drove in.
+class BuiltHouse {
+public:
+    explicit BuiltHouse(const Manifest& m) : m_(m) {}
+
+    Canvas at(int house, int stage) {
+        Canvas shown(1400, 1000);
+        for (const ManifestFile& f : m_.files) {
+            if (f.look.kind != "scene_layer") continue;
+            for (const SceneUse& u : f.look.uses) {
+                if (u.house != house || u.stage != stage) continue;
+                std::string animation = u.animation;
+                if (u.staged) {
+                    animation = u.prefix + "action_" + std::to_string(u.actions);
+                } else if (u.loop || !parse_step_name(animation)) {
+                    continue;
+                }
+                const SkeletonPose& p = pose(f);
+                p.draw(shown, animation, p.duration(animation), 700, 600, 1);
+            }
+        }
+        return shown;
+    }
+
+private:
+    const SkeletonPose& pose(const ManifestFile& f) {
+        auto it = poses_.find(f.path);
+        if (it != poses_.end()) return it->second;
+        SkeletonArt art = scene_skeleton(f, "img", 1);
+        std::erase_if(art.skeleton.slots, [](const auto& s) { return s.name == "machine"; });
+        return poses_.emplace(f.path, read_back(art)).first->second;
+    }
+
+    const Manifest& m_;
+    std::map<std::string, SkeletonPose> poses_;
+};
+
+TEST_F(Art, EveryStageShowsTheHouseOfTheStageBeforeAndMore) {
+    const Manifest m = build_manifest(WY_ASSET_DATA_DIR);
+    BuiltHouse built(m);
+    for (const game::House& h : game::content_tables().houses) {
+        const int house = h.house, stages = static_cast<int>(h.transports.size());
+        Canvas before = built.at(house, 0);
+        for (int stage = 1; stage < stages; ++stage) {
+            const Canvas now = built.at(house, stage);
+            int lost = 0;
+            for (int y = 0; y < now.height(); ++y) {
+                for (int x = 0; x < now.width(); ++x) {
+                    lost += before.at(x, y).a >= 128 && now.at(x, y).a < 128;
+                }
+            }
+            EXPECT_EQ(lost, 0) << "house " << house << " stage " << stage;
+            // The tutorial house plays one scene at every stage.
+            if (game::get_build_movie(house, stage) != game::get_build_movie(house, stage - 1)) {
+                EXPECT_GT(opaque_count(now), opaque_count(before))
+                    << "house " << house << " stage " << stage;
+            }
+            before = now;
+        }
     }
 }
 
