@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -60,8 +59,15 @@ std::string Vocabulary::text(const std::string& line, const std::string& languag
     const auto& words = lang->second.words;
     std::vector<std::string> parts = split(line);
     // The leading id: "h1", "hb14", "g74", "gc", "ph".
-    static const std::regex id("[a-z]{1,4}[0-9]*");
-    if (parts.size() > 1 && std::regex_match(parts.front(), id) && !words.count(parts.front())) {
+    // A leading id: one to four letters, then digits.
+    auto is_id = [](const std::string& p) {
+        std::size_t letters = 0;
+        while (letters < p.size() && p[letters] >= 'a' && p[letters] <= 'z') ++letters;
+        if (letters == 0 || letters > 4) return false;
+        return std::all_of(p.begin() + static_cast<long>(letters), p.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (parts.size() > 1 && is_id(parts.front()) && !words.count(parts.front())) {
         parts.erase(parts.begin());
     }
     int number = 0;
