@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/assets/audio_encode.h"
@@ -54,7 +56,10 @@ WrittenFiles& written() {
 }
 
 // Where a writer makes a file before it replaces the one at `path`.
-fs::path fresh_path(const fs::path& path) { return path.string() + ".new"; }
+// Unique to this process: the voice cache is shared by the builds of every preset.
+fs::path fresh_path(const fs::path& path) {
+    return path.string() + ".new" + std::to_string(::getpid());
+}
 
 bool same_bytes(const fs::path& a, const fs::path& b) {
     std::error_code ec;
