@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
-  nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libvorbis-dev libogg-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libvorbis-dev libogg-dev libespeak-ng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-noto-core fonts-noto-cjk

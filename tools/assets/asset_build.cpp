@@ -5,15 +5,20 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/assets/audio_encode.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/scene_art.h"
+#include "tools/assets/speech.h"
 #include "tools/assets/ui_art.h"
+#include "tools/assets/voice_text.h"
 #include "tools/assets/zip_writer.h"
 
 namespace wy::assets {
@@ -23,18 +28,76 @@ namespace fs = std::filesystem;
 
 constexpr int jpeg_quality = 80;
 
+// Every file the running build wrote or found unchanged, so files of an older manifest can be
+// removed afterwards.
+class WrittenFiles {
+public:
+    void add(const fs::path& path) {
+        std::lock_guard lock(mutex_);
+        paths_.insert(path.lexically_normal().string());
+    }
+    bool has(const fs::path& path) const {
+        std::lock_guard lock(mutex_);
+        return paths_.count(path.lexically_normal().string()) > 0;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        paths_.clear();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::set<std::string> paths_;
+};
+
+WrittenFiles& written() {
+    static WrittenFiles files;
+    return files;
+}
+
+// Where a writer makes a file before it replaces the one at `path`.
+// Unique to this process: the voice cache is shared by the builds of every preset.
+fs::path fresh_path(const fs::path& path) {
+    return path.string() + ".new" + std::to_string(::getpid());
+}
+
+bool same_bytes(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (!fs::exists(b, ec) || fs::file_size(a, ec) != fs::file_size(b, ec)) return false;
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
+}
+
+// Moves the file made at `fresh` to `path` unless `path` already holds the same bytes, so an
+// unchanged file keeps its time and whatever depends on it is not redone.
+void replace_if_changed(const fs::path& fresh, const fs::path& path) {
+    written().add(path);
+    if (same_bytes(fresh, path)) {
+        fs::remove(fresh);
+    } else {
+        fs::rename(fresh, path);
+    }
+}
+
 void write_bytes(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error(path.string() + ": cannot be written");
+    const fs::path fresh = fresh_path(path);
+    {
+        std::ofstream out(fresh, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw std::runtime_error(path.string() + ": cannot be written");
+    }
+    replace_if_changed(fresh, path);
 }
 
 void save(const Canvas& c, const fs::path& path, FileKind kind) {
     fs::create_directories(path.parent_path());
-    bool ok =
-        kind == FileKind::jpg ? c.save_jpg(path.string(), jpeg_quality) : c.save_png(path.string());
+    const fs::path fresh = fresh_path(path);
+    bool ok = kind == FileKind::jpg ? c.save_jpg(fresh.string(), jpeg_quality)
+                                    : c.save_png(fresh.string());
     if (!ok) throw std::runtime_error(path.string() + ": cannot be written");
+    replace_if_changed(fresh, path);
 }
 
 void save_skeleton(const SkeletonArt& art, const fs::path& path, double k) {
@@ -108,7 +171,7 @@ std::vector<std::string> pack_names(const Manifest& m) {
 
 }  // namespace
 
-std::string pack_staging(const std::string& packs_dir) { return packs_dir + "/unpacked"; }
+std::string pack_staging(const std::string& packs_dir) { return packs_dir + ".staging"; }
 
 std::string voice_path(const std::string& language, const std::string& line) {
     return "voice_" + language + "/" + language + "/sound/" + line + ".ogg";
@@ -130,12 +193,62 @@ void write_asset(const ManifestFile& f, double k, const std::string& root) {
     }
 }
 
+namespace {
+
+// Removes the files below `folder` that this build did not write, and folders left empty.
+void remove_stale(const fs::path& folder) {
+    if (!fs::exists(folder)) return;
+    std::vector<fs::path> stale, dirs;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (e.is_directory()) {
+            dirs.push_back(e.path());
+        } else if (!written().has(e.path())) {
+            stale.push_back(e.path());
+        }
+    }
+    for (const fs::path& p : stale) fs::remove(p);
+    std::sort(dirs.rbegin(), dirs.rend());  // children before their parents
+    for (const fs::path& d : dirs) {
+        if (fs::is_empty(d)) fs::remove(d);
+    }
+}
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// The Ogg file of a voice line, from the cache when the same words were read before in the
+// same voice by the same synthesiser.
+std::string voice_ogg(const std::string& text, const std::string& voice, const std::string& seed,
+                      const fs::path& cache_dir) {
+    // Readings made before each came from a fresh library differ by a few samples: not reused.
+    static const std::string version = speech_version() + " fresh";
+    const std::string key = version + "|" + voice + "|" + seed + "|" + text;
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.ogg", static_cast<unsigned long long>(fnv1a(key)));
+    const fs::path cached = cache_dir.empty() ? fs::path() : cache_dir / name;
+    if (!cached.empty()) {
+        std::ifstream in(cached, std::ios::binary);
+        if (in) return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    const std::string ogg = encode_ogg(shape_voice(speak(text, voice)), seed);
+    if (ogg.empty()) throw std::runtime_error(seed + ": the voice line cannot be encoded");
+    if (!cached.empty()) write_bytes(cached, ogg);
+    return ogg;
+}
+
+}  // namespace
+
 BuildReport build_assets(const Manifest& m, const BuildOptions& o) {
     const fs::path assets = o.assets_dir, packs = o.packs_dir, staging = pack_staging(o.packs_dir);
-    // A fresh tree, so files of an older manifest do not linger.
-    for (const char* folder : {"sd", "HD", "sounds", "sound", "voice_en"})
-        fs::remove_all(assets / folder);
-    fs::remove_all(packs);
+    const Vocabulary vocabulary = Vocabulary::load(o.vocabulary);
+    const fs::path voice_cache =
+        o.cache_dir.empty() ? fs::path() : fs::path(o.cache_dir) / "voices";
+    written().clear();
+    // The packs' contents are gathered afresh and removed once zipped.
+    fs::remove_all(staging);
 
     std::vector<std::function<void()>> jobs;
     for (const ManifestFile& f : m.files) {
@@ -152,9 +265,13 @@ BuildReport build_assets(const Manifest& m, const BuildOptions& o) {
         });
     }
     for (const std::string& code : m.languages) {
+        // A language the synthesiser cannot read is spoken in English.
+        const std::string language = vocabulary.voice(code).empty() ? "en" : code;
         for (const std::string& line : m.voice_lines) {
-            jobs.push_back([&line, code, assets, staging] {
-                const std::string ogg = encode_ogg(synth_voice(line, code), code + "/" + line);
+            jobs.push_back([&, line, code, language] {
+                const std::string ogg =
+                    voice_ogg(vocabulary.text(line, language), vocabulary.voice(language),
+                              code + "/" + line, voice_cache);
                 if (code == "en") {
                     write_bytes(assets / voice_path(code, line), ogg);
                     // The fallback folder the voice player tries when a pack is missing.
@@ -165,8 +282,9 @@ BuildReport build_assets(const Manifest& m, const BuildOptions& o) {
             });
         }
     }
-    run_jobs(jobs,
-             o.threads > 0 ? o.threads : static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads =
+        o.threads > 0 ? o.threads : static_cast<int>(std::thread::hardware_concurrency());
+    run_jobs(jobs, threads);
 
     // The sound table the game registers its numbered sounds from.
     nlohmann::ordered_json table = nlohmann::ordered_json::array();
@@ -175,28 +293,36 @@ BuildReport build_assets(const Manifest& m, const BuildOptions& o) {
     }
     write_bytes(assets / "sounds" / "sounds.json", table.dump(1) + "\n");
 
+    BuildReport report;
+    folder_bytes(staging, &report.files);
     std::vector<std::string> names = pack_names(m);
     std::vector<std::function<void()>> zips;
     for (const std::string& name : names) {
         zips.push_back([name, staging, packs] {
             std::string error;
             fs::create_directories(staging / name);
-            if (!zip_folder((staging / name).string(), (packs / (name + ".zip")).string(), error)) {
+            const fs::path zip = packs / (name + ".zip");
+            fs::create_directories(zip.parent_path());
+            if (!zip_folder((staging / name).string(), fresh_path(zip).string(), error)) {
                 throw std::runtime_error(error);
             }
+            replace_if_changed(fresh_path(zip), zip);
         });
     }
-    run_jobs(zips, static_cast<int>(zips.size()));
+    run_jobs(zips, threads);
+    fs::remove_all(staging);
     nlohmann::ordered_json index = nlohmann::ordered_json::object();
-    BuildReport report;
     for (const std::string& name : names) {
         const auto bytes = fs::file_size(packs / (name + ".zip"));
         index[name] = {{"file", name + ".zip"}, {"bytes", bytes}};
         report.pack_bytes += bytes;
     }
     write_bytes(packs / "packs.json", index.dump(1) + "\n");
+    for (const char* folder : {"sd", "HD", "sounds", "sound", "voice_en"}) {
+        remove_stale(assets / folder);
+    }
+    remove_stale(packs);
     report.asset_bytes = folder_bytes(assets, &report.files);
-    folder_bytes(staging, &report.files);
     return report;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Writes the whole asset tree of a manifest: the sd/ and HD/ trees (HD at twice the size), the
 // numbered sounds, the English voice lines, and the downloadable packs as zip archives with an
-// index, using several threads.
+// index, using several threads. A file whose bytes come out the same is left as it was, and
+// files the manifest no longer names are removed.
 #include <string>
 
 #include "tools/assets/manifest.h"
@@ -11,6 +12,8 @@ namespace wy::assets {
 struct BuildOptions {
     std::string assets_dir;  // the game's asset folder
     std::string packs_dir;   // the folder the pack service serves
+    std::string vocabulary;  // the voice lines' words, data/voices/vocabulary.json
+    std::string cache_dir;   // kept between builds (spoken lines); empty: no cache
     int threads = 0;         // 0: one per core
 };
 
@@ -24,7 +27,8 @@ struct BuildReport {
 constexpr const char* size_folders[] = {"sd", "HD"};
 constexpr double size_scale(int tree) { return tree == 0 ? 1 : 2; }
 
-// The folder below the packs folder where a pack's files are gathered before zipping.
+// The scratch folder beside the packs folder where a pack's files are gathered before zipping;
+// it is removed once the packs are made.
 std::string pack_staging(const std::string& packs_dir);
 
 // The voice lines' file of a language, below the asset folder (English) or the pack's folder.

@@ -97,34 +97,20 @@ std::vector<float> synth_sound(const std::string& style, double seconds, const s
     return s;
 }
 
-std::vector<float> synth_voice(const std::string& line, const std::string& language) {
-    Random lang(language);
-    Random rng(line + "/" + language);
-    const double pitch = lang.uniform(150, 260);
-    const int syllables = std::clamp(static_cast<int>(line.size() / 3), 3, 9);
-    const double syllable = 0.22, gap = 0.05;
-    const double seconds = std::clamp(syllables * (syllable + gap) + 0.2, 1.0, 3.0);
-    std::vector<float> s(samples_of(seconds), 0.0f);
-    for (int i = 0; i < syllables; ++i) {
-        const double start = 0.1 + i * (syllable + gap);
-        if (start + syllable > seconds) break;
-        // A falling sentence melody with a small jump per syllable.
-        const double f = pitch * (1.2 - 0.3 * i / syllables) * rng.uniform(0.92, 1.12);
-        // Louder harmonics near a vowel's formant make it sound voice-like.
-        double weight[7];
-        for (int h = 1; h <= 6; ++h)
-            weight[h] = (0.3 + std::exp(-std::pow((f * h - 700) / 500, 2))) / h;
-        const std::size_t from = samples_of(start), n = samples_of(syllable);
-        for (std::size_t j = 0; j < n && from + j < s.size(); ++j) {
-            double t = double(j) / sample_rate;
-            double v = 0;
-            for (int h = 1; h <= 6; ++h) v += std::sin(2 * pi * f * h * t) * weight[h];
-            s[from + j] += static_cast<float>(std::sin(pi * t / syllable) * v);
-        }
-    }
-    fade_ends(s);
-    normalise(s, 0.7f);
-    return s;
+std::vector<float> shape_voice(std::vector<float> s) {
+    constexpr float quiet = 0.01f;
+    auto loud = [](float v) { return std::fabs(v) > quiet; };
+    const auto first = std::find_if(s.begin(), s.end(), loud);
+    const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
+    if (first >= last) return {};
+    // A little room before and after the words.
+    const std::size_t pad = samples_of(0.08);
+    std::vector<float> out(pad, 0.0f);
+    out.insert(out.end(), first, last);
+    out.insert(out.end(), pad, 0.0f);
+    fade_ends(out);
+    normalise(out, 0.7f);
+    return out;
 }
 
 std::string encode_ogg(const std::vector<float>& samples, const std::string& seed) {

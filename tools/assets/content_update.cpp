@@ -66,6 +66,14 @@ game::ContentTables read_tables(const std::string& dir) {
 
 }  // namespace
 
+std::vector<std::string> content_problems(const std::string& content_dir) {
+    std::vector<std::string> problems;
+    for (const game::ContentProblem& p : game::validate_content(read_tables(content_dir))) {
+        problems.push_back(p.row.file + ": " + p.row.key + ": " + p.message);
+    }
+    return problems;
+}
+
 ContentUpdate update_content(const Manifest& manifest, const std::string& content_dir) {
     std::string error;
     std::unique_ptr<gl::HeadlessGl> context = gl::HeadlessGl::create(error);
@@ -79,9 +87,7 @@ ContentUpdate update_content(const Manifest& manifest, const std::string& conten
 
     ContentUpdate update;
     update.written = write_content_rows(measured, content_dir);
-    for (const game::ContentProblem& p : game::validate_content(read_tables(content_dir))) {
-        update.problems.push_back(p.row.file + ": " + p.row.key + ": " + p.message);
-    }
+    update.problems = content_problems(content_dir);
     for (const std::string& line : contour_scale_mismatches(measured, measures)) {
         update.problems.push_back("anim_dims.json: " + line);
     }

@@ -17,6 +17,11 @@ struct ContentUpdate {
     std::vector<std::string> problems;
 };
 
+// What the validator finds in the tables as the files of `content_dir` hold them, one line a
+// problem ("stages.json: house 0: ..."); empty when they are sound. Throws when a file does not
+// load.
+std::vector<std::string> content_problems(const std::string& content_dir);
+
 // Throws std::runtime_error when there is no OpenGL ES context or a file fails.
 ContentUpdate update_content(const Manifest& manifest, const std::string& content_dir);
 

@@ -2,7 +2,8 @@
 // content rows the art decides into the content data files, or draws contact sheets of the
 // built tree for review.
 //
-//   wy_make_assets --data DIR --assets DIR --packs DIR [--threads N] [--stamp FILE]
+//   wy_make_assets --data DIR --assets DIR --packs DIR --voices FILE [--content DIR]
+//                  [--cache DIR] [--threads N] [--stamp FILE]
 //   wy_make_assets --data DIR --list
 //   wy_make_assets --data DIR --write-content CONTENT_DIR
 //   wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR [--house H --stage S]
@@ -18,14 +19,15 @@
 #include "tools/assets/asset_build.h"
 #include "tools/assets/contact_sheet.h"
 #include "tools/assets/content_update.h"
+#include "tools/assets/job_limit.h"
 #include "tools/assets/manifest.h"
 #include "tools/assets/text.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: wy_make_assets --data DIR --assets DIR --packs DIR [--threads N] "
-                 "[--stamp FILE]\n"
+    std::cerr << "usage: wy_make_assets --data DIR --assets DIR --packs DIR --voices FILE "
+                 "[--content DIR] [--cache DIR] [--threads N] [--stamp FILE]\n"
                  "       wy_make_assets --data DIR --list\n"
                  "       wy_make_assets --data DIR --write-content CONTENT_DIR\n"
                  "       wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR "
@@ -64,6 +66,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!args.count("data")) return usage();
+        // Broken tables would get art drawn for them: stop before anything is written.
+        if (args.count("content")) {
+            const std::vector<std::string> problems = wy::assets::content_problems(args["content"]);
+            for (const std::string& p : problems) std::cerr << "wy_make_assets: " << p << "\n";
+            if (!problems.empty()) return 1;
+        }
         const wy::assets::Manifest manifest = wy::assets::build_manifest(args["data"]);
         if (list) {
             std::cout << wy::assets::manifest_json(manifest);
@@ -79,10 +87,12 @@ int main(int argc, char** argv) {
             }
             return update.problems.empty() ? 0 : 1;
         }
-        if (!args.count("assets") || !args.count("packs")) return usage();
+        if (!args.count("assets") || !args.count("packs") || !args.count("voices")) return usage();
         const auto start = std::chrono::steady_clock::now();
-        wy::assets::BuildOptions options{args["assets"], args["packs"],
-                                         args.count("threads") ? std::stoi(args["threads"]) : 0};
+        // Without --threads, as many threads as the running build may have jobs.
+        wy::assets::BuildOptions options{
+            args["assets"], args["packs"], args["voices"], args["cache"],
+            args.count("threads") ? std::stoi(args["threads"]) : wy::assets::build_job_limit()};
         const wy::assets::BuildReport report = wy::assets::build_assets(manifest, options);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

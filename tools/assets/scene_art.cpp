@@ -4,9 +4,10 @@
 #include <cmath>
 #include <map>
 
+#include "game/content/build_scenes.h"
 #include "game/content/content_tables.h"
+#include "game/content/scene_row.h"
 #include "tools/assets/random.h"
-#include "tools/assets/text.h"
 #include "tools/assets/ui_art.h"
 
 namespace wy::assets {
@@ -99,49 +100,70 @@ Plan plan_of(const std::vector<SceneUse>& uses) {
     return plan;
 }
 
-int house_stages(int house) {
-    const game::House* h = game::content_tables().house(house);
-    return h ? std::max<int>(1, static_cast<int>(h->transports.size())) : 1;
-}
+// The house as built up to a stage, drawn as the house-menu pictures draw it, in a frame
+// around the house box wide enough for the roof's overhang and height. Its top left corner in
+// layer coordinates:
+constexpr double frame_margin_x = 12;
+constexpr double frame_left = house_left - frame_margin_x;
+constexpr double frame_top = house_bottom - house_height * 1.5;
 
-struct PieceBox {
-    double x, y, w, h;  // centre and size
-};
-
-PieceBox piece_box(const Block& b, int step) {
-    const int stages = house_stages(b.house);
-    const double band = house_height / stages;
-    const double slot_w = house_width / b.slots;
-    const double piece_w = slot_w / std::max(1, b.actions);
-    return {house_left + b.slot * slot_w + (step - 0.5) * piece_w,
-            house_bottom - (std::min(b.stage, stages - 1) + 0.5) * band, piece_w - 4,
-            std::max(14.0, band - 4)};
-}
-
-Canvas paint_piece(const Block& b, int step, double k) {
-    const PieceBox box = piece_box(b, step);
-    Canvas c(static_cast<int>(std::ceil(box.w * k)), static_cast<int>(std::ceil(box.h * k)));
-    const bool roof = b.stage == house_stages(b.house) - 1 && house_stages(b.house) > 1;
-    const Colour fill = roof ? Colour{160, 62, 50, 255}
-                             : house_colour(b.house).shade(((b.stage + step) % 3 - 1) * 0.12);
-    if (roof) {
-        c.fill_polygon({{0, double(c.height())},
-                        {c.width() * 0.5, 0},
-                        {double(c.width()), double(c.height())}},
-                       fill);
-    } else {
-        c.fill_round_rect(0, 0, c.width(), c.height(), 4 * k, fill);
+Canvas house_frame(int house, int stage, double k) {
+    Canvas c(static_cast<int>(std::ceil((house_width + 2 * frame_margin_x) * k)),
+             static_cast<int>(std::ceil(house_height * 1.5 * k)));
+    if (stage >= 0) {
+        paint_house(c, house, stage, frame_margin_x * k, house_height * 0.5 * k, house_width * k,
+                    house_height * k, k);
     }
-    c.outline_mask(std::max(1, static_cast<int>(2 * k)), fill.shade(-0.6));
-    draw_text(c, std::to_string(b.stage + 1) + "." + std::to_string(step), c.width() / 2.0,
-              c.height() * (roof ? 0.7 : 0.5),
-              {static_cast<int>(std::clamp(box.h * 0.45, 9.0, 18.0) * k),
-               {20, 20, 25, 255},
-               true,
-               static_cast<int>(std::lround(1.5 * k))},
-              c.width() * 0.9);
     return c;
 }
+
+// What a stage adds to its house: the pixels that differ from the house of the stage before,
+// and the columns they span.
+struct StagePart {
+    Canvas part;
+    int left = 0, right = 0, top = 0, bottom = 0;  // box of the part's pixels, in `part`
+};
+
+StagePart stage_part(int house, int stage, double k) {
+    const Canvas before = house_frame(house, stage - 1, k);
+    StagePart p{house_frame(house, stage, k)};
+    for (int y = 0; y < p.part.height(); ++y) {
+        for (int x = 0; x < p.part.width(); ++x) {
+            if (p.part.at(x, y) == before.at(x, y)) p.part.set(x, y, {0, 0, 0, 0});
+        }
+    }
+    if (!p.part.opaque_box(1, p.left, p.top, p.right, p.bottom)) {
+        p.left = p.top = 0;
+        p.right = p.bottom = 1;
+    }
+    return p;
+}
+
+// One building piece: a strip of its stage's part, the strips of all the stage's staged layers
+// side by side across the part.
+struct Piece {
+    Canvas picture;
+    double x = 0, y = 0;  // centre, layer coordinates
+};
+
+Piece piece_of(const Block& b, int step, const StagePart& p, double k) {
+    const int count = std::max(1, b.slots * std::max(1, b.actions));
+    const int index = std::clamp(b.slot * std::max(1, b.actions) + step - 1, 0, count - 1);
+    const int span = p.right - p.left + 1;
+    const int x0 = p.left + span * index / count, x1 = p.left + span * (index + 1) / count;
+    const int w = std::max(1, x1 - x0), h = p.bottom - p.top + 1;
+    Piece piece{Canvas(w, h)};
+    piece.picture.blit(p.part, -x0, -p.top);
+    piece.x = frame_left + (x0 + w / 2.0) / k;
+    piece.y = frame_top + (p.top + h / 2.0) / k;
+    return piece;
+}
+
+// The slot of the house as it stood before a block's stage, drawn by the backmost staged layer.
+std::string built_slot(const Block& b) {
+    return "built_" + std::to_string(b.stage + 1) + "_" + b.prefix;
+}
+bool draws_built(const Block& b) { return b.slot == 0 && b.stage > 0; }
 
 std::string piece_slot(const Block& b, int step) {
     return "piece_" + std::to_string(b.stage + 1) + "_" + b.prefix + std::to_string(step);
@@ -151,6 +173,7 @@ std::string piece_slot(const Block& b, int step) {
 // pieces before `step` built, piece `step` growing (or built when resting), later ones hidden.
 void key_pieces(SkAnimation& anim, const Plan& plan, const Block* current, int step, bool growing) {
     for (const Block& b : plan.blocks) {
+        if (draws_built(b)) anim.slots.push_back({built_slot(b), {{0, &b == current ? 1.0 : 0.0}}});
         for (int s = 1; s <= b.actions; ++s) {
             const std::string slot = piece_slot(b, s);
             const std::string bone = slot;
@@ -173,7 +196,31 @@ void key_pieces(SkAnimation& anim, const Plan& plan, const Block* current, int s
 
 // Where the control layer's machine rests next to piece `step`, as an offset from its setup x.
 double machine_offset(const Block& b, int step) {
-    return std::clamp(piece_box(b, step).x - 70, -420.0, 320.0);
+    const int count = std::max(1, b.slots * std::max(1, b.actions));
+    const int index = b.slot * std::max(1, b.actions) + step - 1;
+    const double x = house_left + house_width * (index + 0.5) / count;
+    return std::clamp(x - 70, -420.0, 320.0);
+}
+
+// A scene drawn only from skeleton layers has no picture behind it: its backmost layer that
+// is not building then carries the backdrop.
+bool carries_backdrop(const std::vector<SceneUse>& uses) {
+    for (const SceneUse& u : uses) {
+        if (u.staged || u.control) continue;
+        const std::vector<std::string> rows = game::get_build_movie(u.house, u.stage);
+        bool has_picture = false;
+        int first_plain = -1;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const game::SceneRow r = game::decode_scene_row(rows[i]);
+            const std::string file = game::mov_sprite(r.s, u.house).file;
+            has_picture |= !file.ends_with(".json");
+            if (first_plain < 0 && r.st.value_or(0) == 0 && r.ct.value_or(0) == 0) {
+                first_plain = static_cast<int>(i);
+            }
+        }
+        if (!has_picture && first_plain == u.row) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -213,13 +260,30 @@ SkeletonArt scene_skeleton(const ManifestFile& file, const std::string& dir, dou
     Skeleton& sk = art.skeleton;
     const Plan plan = plan_of(file.look.uses);
     sk.bones = {{"root"}};
+    if (carries_backdrop(file.look.uses)) {
+        ManifestFile picture = file;
+        picture.path = file.path + "/backdrop";
+        art.images.emplace_back(dir + "/backdrop.png", paint_scene_picture(picture, k));
+        sk.bones.push_back({"backdrop", "root", 0, 0});
+        sk.slots.push_back({"backdrop", "backdrop", dir + "/backdrop.png"});
+    }
     for (const Block& b : plan.blocks) {
+        if (draws_built(b)) {
+            const std::string name = built_slot(b);
+            const std::string image = dir + "/" + name + ".png";
+            const Canvas built = house_frame(b.house, b.stage - 1, k);
+            art.images.emplace_back(image, built);
+            sk.bones.push_back({name, "root", frame_left + built.width() / (2 * k),
+                                frame_top + built.height() / (2 * k)});
+            sk.slots.push_back({name, name, image, 0, 0, 0});
+        }
+        const StagePart part = stage_part(b.house, b.stage, k);
         for (int s = 1; s <= b.actions; ++s) {
             const std::string name = piece_slot(b, s);
-            const PieceBox box = piece_box(b, s);
             const std::string image = dir + "/" + name + ".png";
-            art.images.emplace_back(image, paint_piece(b, s, k));
-            sk.bones.push_back({name, "root", box.x, box.y});
+            Piece piece = piece_of(b, s, part, k);
+            sk.bones.push_back({name, "root", piece.x, piece.y});
+            art.images.emplace_back(image, std::move(piece.picture));
             sk.slots.push_back({name, name, image, 0, 0, 0});
         }
     }

@@ -28,6 +28,54 @@ TEST(StageCatalogue, TransportOfStage) {
     }
 }
 
+// Every stage of every house as the game's design gives it.
+TEST(StageCatalogue, EveryGivenRow) {
+    const std::map<int, std::vector<std::string>> houses = {
+        {0,
+         {"logger", "hydro_hammer", "bulldozer", "excavator", "dumper", "trimming_machine", "auger",
+          "soger", "flatbed_truck", "concrete_mixer", "truck1", "truck_crane1", "truck2",
+          "aerial_platform", "truck_crane2", "garbage_truck", "truck3", "truck4"}},
+        {1,
+         {"excavator", "bulldozer", "pipelayer", "dumper", "concrete_mixer", "flatbed_truck",
+          "truck3", "concrete_pump", "truck1", "truck_crane1", "dumper", "aerial_platform",
+          "truck2", "truck4"}},
+        {2,
+         {"destroyer", "garbage_truck", "bulldozer", "dumper", "pipelayer", "concrete_pump",
+          "truck1", "truck3", "truck-crane", "flatbed_truck", "truck2", "aerial_platform",
+          "pogruzchik", "truck4"}},
+        {3,
+         {"g47_moving_truck", "garbage_truck", "truck3", "truck2", "flatbed_truck", "truck1",
+          "truck-crane", "truck4", "g55_paver", "g56_asphalt_roller", "truck_crane2",
+          "g58_pickup"}},
+        {4,
+         {"g138_excavator", "truck-crane", "g59_sideways_platform", "pogruzchik", "g63_tilt_truck",
+          "g58_pickup", "truck1"}},
+        {5,
+         {"g66_crushing_roller", "hydro_hammer", "bulldozer", "truck1", "pogruzchik",
+          "flatbed_truck", "truck3", "truck_crane2", "g74_fire_truck", "truck-crane", "g55_paver",
+          "g58_pickup", "truck2"}},
+        {6,
+         {"excavator", "concrete_mixer", "truck2", "g82_minivan", "truck-crane", "flatbed_truck",
+          "g85_water_carrier", "g58_pickup"}},
+        {7,
+         {"g87_move_tree", "g88_front_loader", "dumper", "concrete_mixer", "concrete_pump",
+          "truck2", "truck_crane1", "truck-crane", "flatbed_truck", "g59_sideways_platform",
+          "truck4", "g56_asphalt_roller", "g99_ambulance"}},
+        {12,
+         {"g137_snowblower", "g59_sideways_platform", "pogruzchik", "truck-crane", "g82_minivan"}},
+        {13, {"soger", "truck_crane1", "truck4"}},
+        {14, {"g139_separate_garbage", "g63_tilt_truck", "aerial_platform"}},
+    };
+    for (const auto& [house, transports] : houses) {
+        for (std::size_t stage = 0; stage < transports.size(); ++stage) {
+            EXPECT_EQ(get_stage_tran_name(house, static_cast<int>(stage)), transports[stage])
+                << "house " << house << " stage " << stage;
+        }
+        EXPECT_EQ(get_stage_tran_name(house, static_cast<int>(transports.size())), std::nullopt)
+            << "house " << house;
+    }
+}
+
 TEST(StageCatalogue, StageCountsPerHouse) {
     const std::map<int, int> counts = {{0, 18}, {1, 14}, {2, 14}, {3, 12}, {4, 7}, {5, 13},
                                        {6, 8},  {7, 13}, {12, 5}, {13, 3}, {14, 3}};

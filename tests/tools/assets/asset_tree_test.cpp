@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -20,9 +21,12 @@
 #include "game/core/state/room_table.h"
 #include "tools/assets/asset_build.h"
 #include "tools/assets/asset_source.h"
+#include "tools/assets/audio_encode.h"
 #include "tools/assets/manifest.h"
 #include "tools/assets/room_walk.h"
 #include "tools/assets/skeleton_pose.h"
+#include "tools/assets/speech.h"
+#include "tools/assets/voice_text.h"
 
 namespace wy::assets {
 namespace {
@@ -190,6 +194,7 @@ TEST_F(AssetTree, EveryManifestFileLoadsWithItsFramesAndAnimations) {
 struct OggInfo {
     double seconds = -1;
     int channels = 0;
+    std::vector<float> samples;  // the first channel, decoded
 };
 
 OggInfo ogg_info(const std::string& bytes) {
@@ -219,9 +224,12 @@ OggInfo ogg_info(const std::string& bytes) {
     OggVorbis_File vf;
     OggInfo info;
     if (ov_open_callbacks(&reader, &vf, nullptr, 0, io) != 0) return info;
-    char pcm[4096];
+    float** pcm = nullptr;
     int section = 0;
-    if (ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section) > 0) {
+    for (long n; (n = ov_read_float(&vf, &pcm, 4096, &section)) > 0;) {
+        info.samples.insert(info.samples.end(), pcm[0], pcm[0] + n);
+    }
+    if (!info.samples.empty()) {
         info.seconds = ov_time_total(&vf, -1);
         info.channels = ov_info(&vf, -1)->channels;
     }
@@ -273,12 +281,93 @@ TEST_F(AssetTree, EveryVoiceLineDecodesInEveryLanguage) {
             const std::string path =
                 code == "en" ? voice_path(code, line) : code + "/sound/" + line + ".ogg";
             const OggInfo info = ogg_info(source.read(pack, path).value_or(""));
-            ASSERT_GE(info.seconds, 1.0) << code << ": " << line;
-            EXPECT_LE(info.seconds, 3.0) << code << ": " << line;
+            ASSERT_GE(info.seconds, 0.3) << code << ": " << line;
+            EXPECT_LE(info.seconds, 8.0) << code << ": " << line;
         }
     }
     for (const std::string& line : m.voice_lines) {
         EXPECT_TRUE(source.read("", "sound/" + line + ".ogg")) << "no fallback for " << line;
+    }
+}
+
+// The build reads its lines in another process, in another order, some from its cache; a fresh
+// reading here must give the same bytes.
+TEST_F(AssetTree, VoiceLinesAreTheBytesOfAFreshReading) {
+    const Vocabulary words = Vocabulary::load(WY_VOICE_WORDS);
+    for (const auto& [code, line] : std::vector<std::pair<std::string, std::string>>{
+             {"en", "h1_logger"}, {"en", "gc_end_red_house"}, {"ru", "gc_hello"}}) {
+        const std::string pack = code == "en" ? "" : "voice_" + code;
+        const std::string path =
+            code == "en" ? voice_path(code, line) : code + "/sound/" + line + ".ogg";
+        const std::string fresh = encode_ogg(
+            shape_voice(speak(words.text(line, code), words.voice(code))), code + "/" + line);
+        EXPECT_TRUE(source.read(pack, path) == fresh) << code << "/" << line;
+    }
+}
+
+// The loudness of each 20 ms of a line, over its loudest.
+std::vector<double> loudness(const std::vector<float>& s) {
+    const std::size_t frame = 441;
+    std::vector<double> out;
+    for (std::size_t at = 0; at + frame <= s.size(); at += frame) {
+        double e = 0;
+        for (std::size_t i = at; i < at + frame; ++i) e += s[i] * s[i];
+        out.push_back(std::sqrt(e / frame));
+    }
+    const double top = out.empty() ? 1 : *std::max_element(out.begin(), out.end());
+    for (double& v : out) v /= top > 0 ? top : 1;
+    return out;
+}
+
+TEST_F(AssetTree, VoiceLinesAreSpeech) {
+    struct Spoken {
+        std::string language, line;
+    };
+    const Spoken lines[] = {{"en", "h1_logger"},        {"en", "h3_bulldozer"},
+                            {"en", "gc_end_red_house"}, {"ru", "h4_excavator"},
+                            {"ru", "gc_end_red_house"}, {"ru", "gc_hello"}};
+    std::map<std::string, std::vector<double>> contours;
+    for (const Spoken& l : lines) {
+        const std::string pack = l.language == "en" ? "" : "voice_" + l.language;
+        const std::string path = l.language == "en" ? voice_path("en", l.line)
+                                                    : l.language + "/sound/" + l.line + ".ogg";
+        const OggInfo info = ogg_info(source.read(pack, path).value_or(""));
+        const std::string what = l.language + "/" + l.line;
+        ASSERT_FALSE(info.samples.empty()) << what;
+        // A word or a short sentence read slowly.
+        EXPECT_GE(info.seconds, 0.4) << what;
+        EXPECT_LE(info.seconds, 6.0) << what;
+        double energy = 0;
+        for (float v : info.samples) energy += v * v;
+        const double rms = std::sqrt(energy / info.samples.size());
+        EXPECT_GT(rms, 0.03) << what;
+        EXPECT_LT(rms, 0.4) << what;
+        // Speech rises and falls syllable by syllable: loud stretches and quiet gaps, neither
+        // a steady tone nor a click.
+        const std::vector<double> c = loudness(info.samples);
+        const auto loud = std::count_if(c.begin(), c.end(), [](double v) { return v > 0.3; });
+        EXPECT_GT(loud, static_cast<long>(c.size() / 5)) << what;
+        EXPECT_LT(loud, static_cast<long>(c.size() * 9 / 10)) << what;
+        int rises = 0;
+        for (std::size_t i = 1; i < c.size(); ++i) rises += c[i - 1] < 0.2 && c[i] >= 0.2;
+        EXPECT_GE(rises, 1) << what;
+        contours[what] = c;
+    }
+    // Different words make different sounds: the loudness contours, stretched to one length,
+    // are far apart.
+    auto distance = [](const std::vector<double>& a, const std::vector<double>& b) {
+        double d = 0;
+        for (int i = 0; i < 100; ++i) {
+            d += std::fabs(a[i * a.size() / 100] - b[i * b.size() / 100]);
+        }
+        return d / 100 + std::fabs(double(a.size()) - b.size()) / std::max(a.size(), b.size());
+    };
+    for (const auto& [a, ca] : contours) {
+        for (const auto& [b, cb] : contours) {
+            if (a < b) {
+                EXPECT_GT(distance(ca, cb), 0.08) << a << " and " << b;
+            }
+        }
     }
 }
 

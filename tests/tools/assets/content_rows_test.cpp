@@ -4,13 +4,18 @@
 // layer as its stage left it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <regex>
 
 #include "game/content/content_tables.h"
 #include "game/content/content_validator.h"
 #include "game/core/state/room_table.h"
+#include "platform/packs/zip_unpack.h"
 #include "tests/tools/assets/headless_gl.h"
 #include "tools/assets/asset_build.h"
 #include "tools/assets/content_rows.h"
@@ -22,7 +27,28 @@
 namespace wy::assets {
 namespace {
 
-const BuiltTree built{WY_ASSETS_DIR, pack_staging(WY_PACKS_DIR)};
+// The packs' contents, unpacked once into a scratch folder that goes when the tests end.
+std::string unpacked_packs() {
+    namespace fs = std::filesystem;
+    static const struct Folder {
+        fs::path path = fs::temp_directory_path() / ("wy_content_rows_" + std::to_string(getpid()));
+        Folder() {
+            fs::remove_all(path);
+            for (const auto& e : fs::recursive_directory_iterator(WY_PACKS_DIR)) {
+                if (e.path().extension() != ".zip") continue;
+                fs::path dest = path / fs::relative(e.path(), WY_PACKS_DIR);
+                dest.replace_extension();
+                fs::create_directories(dest.parent_path());
+                const std::string error = packs::unpack_zip(e.path().string(), dest.string(), {});
+                if (!error.empty()) std::cerr << e.path() << ": " << error << "\n";
+            }
+        }
+        ~Folder() { fs::remove_all(path); }
+    } folder;
+    return folder.path.string();
+}
+
+const BuiltTree built{WY_ASSETS_DIR, unpacked_packs()};
 
 std::optional<std::string> read_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
