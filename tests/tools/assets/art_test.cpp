@@ -220,145 +220,143 @@ TEST_F(Art, PlacedRustSpotsSpreadOverTheBody) {
             }
         }
         EXPECT_GE(parts.size(), std::min<std::size_t>(3, roomy.size())) << row.name;
+    }
+}
 
-        // What a stage's scene shows once the stage is built: its staged and completed layers at
-        // the end of their animations, without the machine that drove in.
-        class BuiltHouse {
-        public:
-            explicit BuiltHouse(const Manifest& m) : m_(m) {}
+// What a stage's scene shows once the stage is built: its staged and completed layers at the
+// end of their animations, without the machine that drove in.
+class BuiltHouse {
+public:
+    explicit BuiltHouse(const Manifest& m) : m_(m) {}
 
-            Canvas at(int house, int stage) {
-                Canvas shown(1400, 1000);
-                for (const ManifestFile& f : m_.files) {
-                    if (f.look.kind != "scene_layer") continue;
-                    for (const SceneUse& u : f.look.uses) {
-                        if (u.house != house || u.stage != stage) continue;
-                        std::string animation = u.animation;
-                        if (u.staged) {
-                            animation = u.prefix + "action_" + std::to_string(u.actions);
-                        } else if (u.loop || !parse_step_name(animation)) {
-                            continue;
-                        }
-                        const SkeletonPose& p = pose(f);
-                        p.draw(shown, animation, p.duration(animation), 700, 600, 1);
-                    }
+    Canvas at(int house, int stage) {
+        Canvas shown(1400, 1000);
+        for (const ManifestFile& f : m_.files) {
+            if (f.look.kind != "scene_layer") continue;
+            for (const SceneUse& u : f.look.uses) {
+                if (u.house != house || u.stage != stage) continue;
+                std::string animation = u.animation;
+                if (u.staged) {
+                    animation = u.prefix + "action_" + std::to_string(u.actions);
+                } else if (u.loop || !parse_step_name(animation)) {
+                    continue;
                 }
-                return shown;
+                const SkeletonPose& p = pose(f);
+                p.draw(shown, animation, p.duration(animation), 700, 600, 1);
             }
+        }
+        return shown;
+    }
 
-        private:
-            const SkeletonPose& pose(const ManifestFile& f) {
-                auto it = poses_.find(f.path);
-                if (it != poses_.end()) return it->second;
-                SkeletonArt art = scene_skeleton(f, "img", 1);
-                std::erase_if(art.skeleton.slots,
-                              [](const auto& s) { return s.name == "machine"; });
-                return poses_.emplace(f.path, read_back(art)).first->second;
-            }
+private:
+    const SkeletonPose& pose(const ManifestFile& f) {
+        auto it = poses_.find(f.path);
+        if (it != poses_.end()) return it->second;
+        SkeletonArt art = scene_skeleton(f, "img", 1);
+        std::erase_if(art.skeleton.slots, [](const auto& s) { return s.name == "machine"; });
+        return poses_.emplace(f.path, read_back(art)).first->second;
+    }
 
-            const Manifest& m_;
-            std::map<std::string, SkeletonPose> poses_;
-        };
+    const Manifest& m_;
+    std::map<std::string, SkeletonPose> poses_;
+};
 
-        TEST_F(Art, EveryStageShowsTheHouseOfTheStageBeforeAndMore) {
-            const Manifest m = build_manifest(WY_ASSET_DATA_DIR);
-            BuiltHouse built(m);
-            for (const game::House& h : game::content_tables().houses) {
-                const int house = h.house, stages = static_cast<int>(h.transports.size());
-                Canvas before = built.at(house, 0);
-                for (int stage = 1; stage < stages; ++stage) {
-                    const Canvas now = built.at(house, stage);
-                    int lost = 0;
-                    for (int y = 0; y < now.height(); ++y) {
-                        for (int x = 0; x < now.width(); ++x) {
-                            lost += before.at(x, y).a >= 128 && now.at(x, y).a < 128;
-                        }
-                    }
-                    EXPECT_EQ(lost, 0) << "house " << house << " stage " << stage;
-                    // The tutorial house plays one scene at every stage.
-                    if (game::get_build_movie(house, stage) !=
-                        game::get_build_movie(house, stage - 1)) {
-                        EXPECT_GT(opaque_count(now), opaque_count(before))
-                            << "house " << house << " stage " << stage;
-                    }
-                    before = now;
+TEST_F(Art, EveryStageShowsTheHouseOfTheStageBeforeAndMore) {
+    const Manifest m = build_manifest(WY_ASSET_DATA_DIR);
+    BuiltHouse built(m);
+    for (const game::House& h : game::content_tables().houses) {
+        const int house = h.house, stages = static_cast<int>(h.transports.size());
+        Canvas before = built.at(house, 0);
+        for (int stage = 1; stage < stages; ++stage) {
+            const Canvas now = built.at(house, stage);
+            int lost = 0;
+            for (int y = 0; y < now.height(); ++y) {
+                for (int x = 0; x < now.width(); ++x) {
+                    lost += before.at(x, y).a >= 128 && now.at(x, y).a < 128;
                 }
             }
+            EXPECT_EQ(lost, 0) << "house " << house << " stage " << stage;
+            // The tutorial house plays one scene at every stage.
+            if (game::get_build_movie(house, stage) != game::get_build_movie(house, stage - 1)) {
+                EXPECT_GT(opaque_count(now), opaque_count(before))
+                    << "house " << house << " stage " << stage;
+            }
+            before = now;
         }
+    }
+}
 
-        TEST_F(Art, RepairOverlaysAreSoftShapesThatCoverEachOther) {
-            const MachineDesign& d = machine_design("dumper");
-            for (int spot = 0; spot < 5; ++spot) {
-                const Canvas rust = paint_repair(d, spot, RepairKind::rust, 1);
-                const Canvas ground = paint_repair(d, spot, RepairKind::ground, 1);
-                const Canvas paint = paint_repair(d, spot, RepairKind::paint, 1);
-                int soft = 0, clear = 0;
-                for (int y = 0; y < rust.height(); ++y) {
-                    for (int x = 0; x < rust.width(); ++x) {
-                        const bool shows = rust.at(x, y).a > 0;
-                        EXPECT_EQ(shows, ground.at(x, y).a > 0);
-                        EXPECT_EQ(shows, paint.at(x, y).a > 0);
-                        soft += rust.at(x, y).a > 0 && rust.at(x, y).a < 200;
-                        clear += !shows;
-                    }
-                }
-                EXPECT_GT(soft, 10) << "spot " << spot << " has no soft edge";
-                EXPECT_GT(clear, rust.width() * rust.height() / 10)
-                    << "spot " << spot << " is a square";
+TEST_F(Art, RepairOverlaysAreSoftShapesThatCoverEachOther) {
+    const MachineDesign& d = machine_design("dumper");
+    for (int spot = 0; spot < 5; ++spot) {
+        const Canvas rust = paint_repair(d, spot, RepairKind::rust, 1);
+        const Canvas ground = paint_repair(d, spot, RepairKind::ground, 1);
+        const Canvas paint = paint_repair(d, spot, RepairKind::paint, 1);
+        int soft = 0, clear = 0;
+        for (int y = 0; y < rust.height(); ++y) {
+            for (int x = 0; x < rust.width(); ++x) {
+                const bool shows = rust.at(x, y).a > 0;
+                EXPECT_EQ(shows, ground.at(x, y).a > 0);
+                EXPECT_EQ(shows, paint.at(x, y).a > 0);
+                soft += rust.at(x, y).a > 0 && rust.at(x, y).a < 200;
+                clear += !shows;
             }
         }
+        EXPECT_GT(soft, 10) << "spot " << spot << " has no soft edge";
+        EXPECT_GT(clear, rust.width() * rust.height() / 10) << "spot " << spot << " is a square";
+    }
+}
 
-        // A reading must not depend on what was read before it: the build reads on many threads, in
-        // no fixed order, and caches readings from earlier builds.
-        TEST_F(Art, VoiceLinesAreTheSameBytesEveryTimeAndDifferByLanguage) {
-            const std::string a = encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger");
-            const std::string ru = encode_ogg(shape_voice(speak("лесовоз", "ru")), "ru/h1_logger");
-            const std::string other = encode_ogg(shape_voice(speak("Well done!", "en")), "en/x");
-            EXPECT_EQ(a, encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger"));
-            EXPECT_EQ(ru, encode_ogg(shape_voice(speak("лесовоз", "ru")), "ru/h1_logger"));
-            EXPECT_NE(a, ru);
-            EXPECT_NE(a, other);
-            EXPECT_EQ(a.compare(0, 4, "OggS"), 0);
-            EXPECT_THROW(speak("logger", "no-such-voice"), std::runtime_error);
-        }
+// A reading must not depend on what was read before it: the build reads on many threads, in
+// no fixed order, and caches readings from earlier builds.
+TEST_F(Art, VoiceLinesAreTheSameBytesEveryTimeAndDifferByLanguage) {
+    const std::string a = encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger");
+    const std::string ru = encode_ogg(shape_voice(speak("лесовоз", "ru")), "ru/h1_logger");
+    const std::string other = encode_ogg(shape_voice(speak("Well done!", "en")), "en/x");
+    EXPECT_EQ(a, encode_ogg(shape_voice(speak("logger", "en")), "en/h1_logger"));
+    EXPECT_EQ(ru, encode_ogg(shape_voice(speak("лесовоз", "ru")), "ru/h1_logger"));
+    EXPECT_NE(a, ru);
+    EXPECT_NE(a, other);
+    EXPECT_EQ(a.compare(0, 4, "OggS"), 0);
+    EXPECT_THROW(speak("logger", "no-such-voice"), std::runtime_error);
+}
 
-        TEST(VoiceText, LinesAreReadFromTheirLanguagesWords) {
-            const Vocabulary words = Vocabulary::load(WY_VOICE_WORDS);
-            const struct {
-                std::string line, language, text;
-            } cases[] = {
-                {"h1_logger", "en", "logger"},
-                {"hb14_funiture", "en", "furniture"},
-                {"gc_end_foutain", "en", "Well done! It is finished: fountain"},
-                {"gc_inspiration_2", "en", "Well done!"},
-                {"ph_lets_fuel_2", "en", "Let's fill up the tank!"},
-                {"gc_end_red_house", "ru", "Молодец! Готово: красный дом"},
-                {"g74_fire_truck", "de", "Feuerwehrauto"},
-                {"g4_excavator", "zh", "挖掘机"},
-                {"gc_inspiration_3", "fr", "Génial !"},
-                // Words the language has no entry for are left out; a line left with none is
-                // praise.
-                {"hb2_arborplacement", "ru", "Молодец!"},
-            };
-            for (const auto& c : cases) {
-                EXPECT_EQ(words.text(c.line, c.language), c.text) << c.line << " in " << c.language;
-            }
-            EXPECT_EQ(words.voice("zh"), "cmn");
-            EXPECT_EQ(words.voice("xx"), "");
-        }
+TEST(VoiceText, LinesAreReadFromTheirLanguagesWords) {
+    const Vocabulary words = Vocabulary::load(WY_VOICE_WORDS);
+    const struct {
+        std::string line, language, text;
+    } cases[] = {
+        {"h1_logger", "en", "logger"},
+        {"hb14_funiture", "en", "furniture"},
+        {"gc_end_foutain", "en", "Well done! It is finished: fountain"},
+        {"gc_inspiration_2", "en", "Well done!"},
+        {"ph_lets_fuel_2", "en", "Let's fill up the tank!"},
+        {"gc_end_red_house", "ru", "Молодец! Готово: красный дом"},
+        {"g74_fire_truck", "de", "Feuerwehrauto"},
+        {"g4_excavator", "zh", "挖掘机"},
+        {"gc_inspiration_3", "fr", "Génial !"},
+        // Words the language has no entry for are left out; a line left with none is praise.
+        {"hb2_arborplacement", "ru", "Молодец!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(words.text(c.line, c.language), c.text) << c.line << " in " << c.language;
+    }
+    EXPECT_EQ(words.voice("zh"), "cmn");
+    EXPECT_EQ(words.voice("xx"), "");
+}
 
-        TEST(JobLimit, ReadFromTheBuildCommand) {
-            const struct {
-                std::vector<std::string> args;
-                int jobs;
-            } cases[] = {
-                {{"ninja", "-j", "4"}, 4},    {{"ninja", "-j4", "assets"}, 4},
-                {{"make", "--jobs=6"}, 6},    {{"ninja", "-C", "build", "-j", "12"}, 12},
-                {{"ninja", "assets"}, 0},     {{"ninja", "-j"}, 0},
-                {{"ninja", "-j", "many"}, 0},
-            };
-            for (const auto& c : cases) EXPECT_EQ(jobs_in_command(c.args), c.jobs) << c.args.back();
-        }
+TEST(JobLimit, ReadFromTheBuildCommand) {
+    const struct {
+        std::vector<std::string> args;
+        int jobs;
+    } cases[] = {
+        {{"ninja", "-j", "4"}, 4},    {{"ninja", "-j4", "assets"}, 4},
+        {{"make", "--jobs=6"}, 6},    {{"ninja", "-C", "build", "-j", "12"}, 12},
+        {{"ninja", "assets"}, 0},     {{"ninja", "-j"}, 0},
+        {{"ninja", "-j", "many"}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(jobs_in_command(c.args), c.jobs) << c.args.back();
+}
 
-    }  // namespace
+}  // namespace
 }  // namespace wy::assets
