@@ -3,14 +3,15 @@
 // lie on the machine where the repair game draws it, and complete scene layers show their
 // layer as its stage left it.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <regex>
+#include <vector>
 
 #include "game/content/content_tables.h"
 #include "game/content/content_validator.h"
@@ -34,13 +35,21 @@ std::string unpacked_packs() {
         fs::path path = fs::temp_directory_path() / ("wy_content_rows_" + std::to_string(getpid()));
         Folder() {
             fs::remove_all(path);
+            // Outer packs first: "house" holds "house/pack_forge", which then comes with it.
+            std::vector<fs::path> zips;
             for (const auto& e : fs::recursive_directory_iterator(WY_PACKS_DIR)) {
-                if (e.path().extension() != ".zip") continue;
-                fs::path dest = path / fs::relative(e.path(), WY_PACKS_DIR);
+                if (e.path().extension() == ".zip") zips.push_back(e.path());
+            }
+            std::sort(zips.begin(), zips.end(), [](const fs::path& a, const fs::path& b) {
+                return std::distance(a.begin(), a.end()) < std::distance(b.begin(), b.end());
+            });
+            for (const fs::path& zip : zips) {
+                fs::path dest = path / fs::relative(zip, WY_PACKS_DIR);
                 dest.replace_extension();
+                if (fs::exists(dest)) continue;
                 fs::create_directories(dest.parent_path());
-                const std::string error = packs::unpack_zip(e.path().string(), dest.string(), {});
-                if (!error.empty()) std::cerr << e.path() << ": " << error << "\n";
+                const std::string error = packs::unpack_zip(zip.string(), dest.string(), {});
+                if (!error.empty()) std::cerr << zip << ": " << error << "\n";
             }
         }
         ~Folder() { fs::remove_all(path); }
@@ -48,7 +57,11 @@ std::string unpacked_packs() {
     return folder.path.string();
 }
 
-const BuiltTree built{WY_ASSETS_DIR, unpacked_packs()};
+// Made on first use, so listing the tests unpacks nothing.
+const BuiltTree& built() {
+    static const BuiltTree tree{WY_ASSETS_DIR, unpacked_packs()};
+    return tree;
+}
 
 std::optional<std::string> read_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,12 +71,12 @@ std::optional<std::string> read_bytes(const std::string& path) {
 
 Canvas read_picture(const SpriteEntry& e) {
     Canvas c;
-    EXPECT_TRUE(Canvas::load(built.sd_path(e.pack, e.file), c)) << e.file;
+    EXPECT_TRUE(Canvas::load(built().sd_path(e.pack, e.file), c)) << e.file;
     return c;
 }
 
 SkeletonPose read_pose(const SpriteEntry& e) {
-    const std::string path = built.sd_path(e.pack, e.file);
+    const std::string path = built().sd_path(e.pack, e.file);
     const std::string dir = path.substr(0, path.find_last_of('/') + 1);
     std::string error;
     auto pose = SkeletonPose::load(
@@ -90,7 +103,7 @@ class ContentRows : public HeadlessGlTest {
 protected:
     void SetUp() override {
         HeadlessGlTest::SetUp();
-        if (renderer) measures = std::make_unique<MachineMeasures>(*renderer, built);
+        if (renderer) measures = std::make_unique<MachineMeasures>(*renderer, built());
     }
     void TearDown() override { measures.reset(); }
 
