@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -46,7 +47,9 @@ int opaque_count(const Canvas& c, int alpha_min = 128) {
 // A skeleton made by the tool, read back through its file text with its own pictures.
 SkeletonPose read_back(const SkeletonArt& art) {
     std::map<std::string, std::string> files;
-    const std::string tmp = ::testing::TempDir() + "/art_test_picture.png";
+    // One file per test process: ctest runs several of these tests at once.
+    const std::string tmp =
+        ::testing::TempDir() + "/art_test_picture_" + std::to_string(::getpid()) + ".png";
     for (const auto& [path, canvas] : art.images) {
         EXPECT_TRUE(canvas.save_png(tmp));
         std::ifstream in(tmp, std::ios::binary);
@@ -61,7 +64,7 @@ SkeletonPose read_back(const SkeletonArt& art) {
         },
         error);
     EXPECT_TRUE(pose) << error;
-    return *pose;
+    return pose ? *pose : SkeletonPose{};
 }
 
 TEST_F(Art, PartsSitOnTheirMachinesContourWhereTheLayoutPutsThem) {
