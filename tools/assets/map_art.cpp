@@ -195,7 +195,10 @@ Canvas app_icon(int index, double w, double h, double k) {
         v.rect(w * 0.2, h * 0.3, w * 0.08, h * 0.12);
         v.fill(body);
     } else {  // a barn
-        v.polygon({{w * 0.2, h * 0.45}, {w * 0.5, h * 0.22}, {w * 0.8, h * 0.45}, {w * 0.8, h * 0.75},
+        v.polygon({{w * 0.2, h * 0.45},
+                   {w * 0.5, h * 0.22},
+                   {w * 0.8, h * 0.45},
+                   {w * 0.8, h * 0.75},
                    {w * 0.2, h * 0.75}});
         v.fill(body);
         v.rect(w * 0.42, h * 0.52, w * 0.16, h * 0.23);
