@@ -153,17 +153,19 @@ Canvas holly(double w, double h, double k) {
 // Goodbye: a night sky with a sleeping moon and stars over the houses.
 Canvas goodbye(double w, double h, double k) {
     VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
+    const std::vector<ColourStop> sky = {{0, {30, 40, 100, 255}}, {1, {80, 70, 150, 255}}};
     v.round_rect(2, 2, w - 4, h - 4, 24 * k);
-    v.fill_linear({0, 0}, {0, h}, {{0, {30, 40, 100, 255}}, {1, {80, 70, 150, 255}}}, true);
+    v.fill_linear({0, 0}, {0, h}, sky, true);
     v.stroke({20, 20, 60, 255}, 4 * k);
-    v.circle(w * 0.7, h * 0.32, h * 0.16);
-    v.fill({250, 235, 150, 255});
-    v.circle(w * 0.76, h * 0.27, h * 0.14);
-    v.fill({45, 52, 115, 255});
     for (int i = 0; i < 9; ++i) {
         v.circle(w * (0.1 + 0.09 * i), h * (0.15 + 0.12 * ((i * 5) % 3)), 3.5 * k);
         v.fill({255, 255, 220, 255});
     }
+    // A crescent: the moon with a disc of sky over one side.
+    v.circle(w * 0.7, h * 0.32, h * 0.16);
+    v.fill({250, 235, 150, 255});
+    v.circle(w * 0.76, h * 0.27, h * 0.14);
+    v.fill_linear({0, 0}, {0, h}, sky);
     for (int i = 0; i < 4; ++i) {
         const double x = w * (0.12 + 0.2 * i), top = h * (0.6 + 0.05 * (i % 2));
         v.rect(x, top, w * 0.14, h * 0.9 - top);
