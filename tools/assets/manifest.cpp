@@ -82,6 +82,7 @@ DirectFile read_direct(const Json& j) {
         f.look.height = j["size"].at(1);
     }
     f.look.label = j.value("label", "");
+    f.look.index = j.value("index", 0);
     f.frames = j.value("frames", 1);
     if (j.contains("animations")) f.animations = read_animations(j["animations"]);
     return f;
@@ -299,6 +300,14 @@ private:
                           {"{house1}", std::to_string(h.house + 1)},
                           {"{stage}", std::to_string(s)}},
                          h.house, static_cast<int>(s));
+                }
+            }
+        } else if (over == "built_stages") {
+            // The map's picture of a house with `done` stages built, 0 < done < stages.
+            for (const game::House& h : t.houses) {
+                for (std::size_t done = 1; done < h.transports.size(); ++done) {
+                    emit({{"{house}", std::to_string(h.house)}, {"{done}", std::to_string(done)}},
+                         h.house, static_cast<int>(done) - 1);
                 }
             }
         } else if (over == "languages") {
