@@ -23,17 +23,6 @@ namespace {
 
 thread_local BeforeRenameHook g_before_rename;
 
-bool write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // A name beside the target that no other writer, in this process or another, is using.
 std::string temp_path_for(const std::string& path) {
     static std::atomic<unsigned> counter{0};
@@ -95,6 +84,17 @@ bool replace_atomically(const std::string& path, const std::function<bool(int fd
 }
 
 }  // namespace
+
+bool write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 bool file_exists(const std::string& path) {
     std::error_code ec;

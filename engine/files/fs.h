@@ -2,6 +2,7 @@
 // Files and folders of the save area. Every write goes through an atomic replace: the bytes are
 // written to a temporary file beside the target, flushed to disk, then renamed over it, so the
 // target always holds either its old or its new content.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ std::vector<std::string> list_directory(const std::string& path);
 
 // The whole content of a file; nullopt when it is missing or can't be read.
 std::optional<std::string> read_file(const std::string& path);
+// Writes all of the bytes to the descriptor, going on after interruptions; false on an error.
+bool write_all(int fd, const char* data, std::size_t size);
 // Replaces the file's content atomically. On failure the old file stays as it was and no
 // temporary file is left behind. The folder must exist.
 bool write_file_atomic(const std::string& path, std::string_view bytes);

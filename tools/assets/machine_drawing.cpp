@@ -23,7 +23,8 @@ const Colour earth{150, 105, 60, 255};
 const Colour wood{176, 124, 70, 255};
 const Colour leaf{70, 160, 70, 255};
 
-Colour ink(Colour c) { return c.shade(-0.62); }
+constexpr double ink_shade = -0.62;
+Colour ink(Colour c) { return c.shade(ink_shade); }
 
 Point turn(Point p, Point about, double degrees_ccw) {
     const double a = -degrees_ccw * pi / 180, cs = std::cos(a), sn = std::sin(a);
@@ -39,36 +40,15 @@ std::vector<Point> turned(std::vector<Point> pts, Point about, double degrees_cc
 Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 // Drawing words for machines: every shape filled and outlined in a darker tone of its colour.
-class Pen {
+class Pen : public OutlinedPen {
 public:
-    Pen(VectorCanvas& v, MachineSketch& s) : v_(v), s_(s) {}
+    Pen(VectorCanvas& v, MachineSketch& s) : OutlinedPen(v, {line_w, ink_shade, 6}), s_(s) {}
 
-    VectorCanvas& v() { return v_; }
     void feature(double x, double y) { s_.features.push_back({x, y}); }
     void wheel(double x, double y, double r, WheelKind kind = WheelKind::tyre) {
         s_.wheels.push_back({std::round(x), std::round(y), r, kind});
     }
 
-    void outlined(Colour c) {
-        v_.fill(c, true);
-        v_.stroke(ink(c), line_w);
-    }
-    void box(double x, double y, double w, double h, Colour c, double r = 6) {
-        v_.round_rect(x, y, w, h, r);
-        outlined(c);
-    }
-    void poly(const std::vector<Point>& p, Colour c) {
-        v_.polygon(p);
-        outlined(c);
-    }
-    void disc(double x, double y, double r, Colour c) {
-        v_.circle(x, y, r);
-        outlined(c);
-    }
-    void oval(double x, double y, double rx, double ry, Colour c) {
-        v_.ellipse(x, y, rx, ry);
-        outlined(c);
-    }
     // A thick bar along a polyline with round ends and joints.
     void beam(const std::vector<Point>& p, double w, Colour c) {
         path(p);
@@ -190,7 +170,6 @@ private:
         for (std::size_t i = 1; i < p.size(); ++i) v_.line_to(p[i].x, p[i].y);
     }
 
-    VectorCanvas& v_;
     MachineSketch& s_;
 };
 

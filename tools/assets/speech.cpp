@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/files/fs.h"
 #include "tools/assets/audio_encode.h"
 
 namespace wy::assets {
@@ -43,17 +44,6 @@ void initialise() {
     if (!ready) throw std::runtime_error("espeak-ng does not start at the asset sample rate");
 }
 
-bool write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The child's whole life: read the text, send the samples, end without running any of the
 // parent's exit handlers.
 [[noreturn]] void read_in_child(int fd, const std::string& text, const std::string& voice) {
@@ -66,8 +56,8 @@ bool write_all(int fd, const char* data, std::size_t size) {
         espeak_Synchronize() != EE_OK) {
         ::_exit(cannot_read);
     }
-    const bool sent = write_all(fd, reinterpret_cast<const char*>(samples.data()),
-                                samples.size() * sizeof(short));
+    const bool sent = files::write_all(fd, reinterpret_cast<const char*>(samples.data()),
+                                       samples.size() * sizeof(short));
     ::_exit(sent ? read_ok : cannot_send);
 }
 

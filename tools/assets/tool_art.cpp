@@ -18,28 +18,13 @@ const Colour blue{60, 130, 220, 255};
 const Colour green{70, 165, 80, 255};
 const Colour water{140, 200, 250, 200};
 
-Colour ink(Colour c) { return c.shade(-0.6); }
+constexpr double ink_shade = -0.6;
+Colour ink(Colour c) { return c.shade(ink_shade); }
 
 // Tools are drawn in a 100 x 100 box of their own, stretched to the picture.
-class ToolPen {
+class ToolPen : public OutlinedPen {
 public:
-    explicit ToolPen(VectorCanvas& v) : v_(v) {}
-    void box(double x, double y, double w, double h, Colour c, double r = 4) {
-        v_.round_rect(x, y, w, h, r);
-        done(c);
-    }
-    void poly(const std::vector<Point>& p, Colour c) {
-        v_.polygon(p);
-        done(c);
-    }
-    void disc(double x, double y, double r, Colour c) {
-        v_.circle(x, y, r);
-        done(c);
-    }
-    void oval(double x, double y, double rx, double ry, Colour c) {
-        v_.ellipse(x, y, rx, ry);
-        done(c);
-    }
+    explicit ToolPen(VectorCanvas& v) : OutlinedPen(v, {1.5, ink_shade, 4}) {}
     void line(Point a, Point b, double w, Colour c) {
         v_.move_to(a.x, a.y);
         v_.line_to(b.x, b.y);
@@ -48,14 +33,6 @@ public:
         v_.line_to(b.x, b.y);
         v_.stroke(c, w);
     }
-    VectorCanvas& v() { return v_; }
-
-private:
-    void done(Colour c) {
-        v_.fill(c, true);
-        v_.stroke(ink(c), 1.5);
-    }
-    VectorCanvas& v_;
 };
 
 // An angle grinder: motor body, side handle, guard and a cutting disc at the front.

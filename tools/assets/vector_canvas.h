@@ -71,4 +71,49 @@ private:
     int height_ = 0;
 };
 
+// How an outlined pen draws: the outline's width, how much darker than the fill it is, and a
+// box's corner radius unless one is given.
+struct OutlineStyle {
+    double width;
+    double shade;
+    double corner;
+};
+
+// Shapes filled in a colour and outlined in a darker tone of it.
+class OutlinedPen {
+public:
+    OutlinedPen(VectorCanvas& v, OutlineStyle style) : v_(v), style_(style) {}
+
+    VectorCanvas& v() { return v_; }
+    Colour ink(Colour c) const { return c.shade(style_.shade); }
+    // Fills the current path and outlines it.
+    void outlined(Colour c) {
+        v_.fill(c, true);
+        v_.stroke(ink(c), style_.width);
+    }
+    void box(double x, double y, double w, double h, Colour c) {
+        box(x, y, w, h, c, style_.corner);
+    }
+    void box(double x, double y, double w, double h, Colour c, double r) {
+        v_.round_rect(x, y, w, h, r);
+        outlined(c);
+    }
+    void poly(const std::vector<Point>& p, Colour c) {
+        v_.polygon(p);
+        outlined(c);
+    }
+    void disc(double x, double y, double r, Colour c) {
+        v_.circle(x, y, r);
+        outlined(c);
+    }
+    void oval(double x, double y, double rx, double ry, Colour c) {
+        v_.ellipse(x, y, rx, ry);
+        outlined(c);
+    }
+
+protected:
+    VectorCanvas& v_;
+    OutlineStyle style_;
+};
+
 }  // namespace wy::assets
