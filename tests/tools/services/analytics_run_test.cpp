@@ -97,7 +97,9 @@ std::string assets_with_map_houses() {
         link_children(built / "sd" / "map_menu", map, "");
         fs::path picture = built / "sd" / "map_menu" / "big_spr_frame_2.png";
         for (int house = 0; house <= 8; ++house) {
-            fs::path folder = map / ("h" + std::to_string(house));
+            std::string name = "h";
+            name += std::to_string(house);
+            fs::path folder = map / name;
             if (fs::exists(folder)) continue;
             fs::create_directories(folder);
             fs::copy_file(picture, folder / "draft.png");
