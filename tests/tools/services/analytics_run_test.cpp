@@ -76,41 +76,9 @@ int count_events(const std::vector<Event>& events, const std::string& name,
 
 namespace fs = std::filesystem;
 
-// The built assets have no pictures for the map's houses yet, and a picture that will not load
-// ends the game. So the runs use a tree of links to the built assets with stand-ins for those.
-std::string assets_with_map_houses() {
-    static const std::string dir = [] {
-        fs::path built = fs::path(WY_GAME).parent_path().parent_path() / "assets";
-        fs::path tree =
-            fs::temp_directory_path() / ("wy-analytics-assets-" + std::to_string(getpid()));
-        fs::remove_all(tree);
-        fs::path map = tree / "sd" / "map_menu";
-        fs::create_directories(map);
-        auto link_children = [](const fs::path& from, const fs::path& to, const std::string& skip) {
-            for (const auto& e : fs::directory_iterator(from)) {
-                if (e.path().filename() == skip) continue;
-                fs::create_symlink(e.path(), to / e.path().filename());
-            }
-        };
-        link_children(built, tree, "sd");
-        link_children(built / "sd", tree / "sd", "map_menu");
-        link_children(built / "sd" / "map_menu", map, "");
-        fs::path picture = built / "sd" / "map_menu" / "big_spr_frame_2.png";
-        for (int house = 0; house <= 8; ++house) {
-            std::string name = "h";
-            name += std::to_string(house);
-            fs::path folder = map / name;
-            if (fs::exists(folder)) continue;
-            fs::create_directories(folder);
-            fs::copy_file(picture, folder / "draft.png");
-            fs::copy_file(picture, folder / "coming_soon.png");
-        }
-        return tree.string();
-    }();
-    static const struct Removal {
-        ~Removal() { fs::remove_all(dir); }
-    } removal;
-    return dir;
+// The asset tree the build made beside the game.
+std::string built_assets() {
+    return (fs::path(WY_GAME).parent_path().parent_path() / "assets").string();
 }
 
 // The game, started headless over a save folder; its output goes to run.log in that folder.
@@ -118,8 +86,8 @@ class GameProcess {
 public:
     GameProcess(const std::string& save_dir, long long frames, const std::string& analytics_url) {
         std::vector<std::string> args = {
-            WY_GAME,  "--headless", "--frames", std::to_string(frames),  "--save-dir", save_dir,
-            "--seed", "7",          "--assets", assets_with_map_houses()};
+            WY_GAME,  "--headless", "--frames", std::to_string(frames), "--save-dir", save_dir,
+            "--seed", "7",          "--assets", built_assets()};
         if (!analytics_url.empty()) {
             args.push_back("--analytics-url");
             args.push_back(analytics_url);
