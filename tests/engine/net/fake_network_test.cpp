@@ -65,12 +65,6 @@ TEST_F(FakeNetworkTest, OfflineAndCancelledRequestsFail) {
     EXPECT_EQ(events[1].data["status"], http_failed);
 }
 
-}  // namespace
-}  // namespace wy
-
-namespace wy {
-namespace {
-
 TEST(FakeNetworkPost, PostsAreRecordedAndRepliesOverTheCapFail) {
     FakeNetwork net;
     int post =
