@@ -1,6 +1,7 @@
 #include "tools/assets/manifest.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -61,7 +62,22 @@ std::string base_name(const std::string& path) {
     return name.substr(0, name.find_last_of('.'));
 }
 
-// Files from data/assets/direct_files.json, keyed by lower-case path.
+// direct_files.json, then every direct_files_<part>.json beside it in name order: each room's
+// pictures can live in a list of their own.
+std::vector<std::string> direct_file_lists(const std::string& dir) {
+    std::vector<std::string> lists;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (starts_with(name, "direct_files_") && ends_with(name, ".json")) {
+            lists.push_back(entry.path().string());
+        }
+    }
+    std::sort(lists.begin(), lists.end());
+    lists.insert(lists.begin(), dir + "/direct_files.json");
+    return lists;
+}
+
+// Files from data/assets/direct_files*.json, keyed by lower-case path.
 struct DirectFile {
     Look look;
     int frames = 1;
@@ -91,12 +107,14 @@ DirectFile read_direct(const Json& j) {
 class Builder {
 public:
     explicit Builder(const std::string& dir) : dir_(dir) {
-        const Json direct = read_json(dir + "/direct_files.json");
-        for (const Json& f : direct.at("files")) {
-            if (f.contains("for")) {
-                expand(f);
-            } else {
-                direct_[lower(f.at("file"))] = read_direct(f);
+        for (const std::string& path : direct_file_lists(dir)) {
+            const Json direct = read_json(path);
+            for (const Json& f : direct.at("files")) {
+                if (f.contains("for")) {
+                    expand(f);
+                } else {
+                    add_direct(path, f);
+                }
             }
         }
     }
@@ -125,6 +143,14 @@ private:
     std::set<std::string> used_direct_;
     std::vector<SoundSpec> sounds_;
     std::set<std::string> voices_;
+
+    // A path named by two lists is a mistake in one of them.
+    void add_direct(const std::string& list, const Json& f) {
+        const std::string key = lower(f.at("file"));
+        if (!direct_.emplace(key, read_direct(f)).second) {
+            throw std::runtime_error(list + ": " + key + " is listed twice");
+        }
+    }
 
     void add(ManifestFile f) {
         auto key = std::make_pair(f.pack, f.path);
