@@ -15,6 +15,10 @@ constexpr int vk_enter = 13;
 constexpr int vk_shift = 16;
 constexpr int vk_control = 17;
 constexpr int vk_alt = 18;
+constexpr int vk_tab = 9, vk_space = 32, vk_pageup = 33, vk_pagedown = 34, vk_end = 35,
+              vk_home = 36;
+constexpr int vk_left = 37, vk_up = 38, vk_right = 39, vk_down = 40, vk_insert = 45, vk_delete = 46;
+constexpr int vk_0 = 48, vk_a = 65, vk_numpad0 = 96, vk_f1 = 112;  // first of their runs
 
 struct Finger {
     bool down = false;

@@ -5,14 +5,10 @@
 namespace wy::sdl {
 
 int key_code(SDL_Keycode key) {
-    // Codes of keys that input.h does not name.
-    constexpr int tab = 9, space = 32, page_up = 33, page_down = 34, end = 35, home = 36;
-    constexpr int left = 37, up = 38, right = 39, down = 40, insert = 45, del = 46;
-    constexpr int digit_0 = 48, letter_a = 65, numpad_0 = 96, f1 = 112;
-    if (key >= SDLK_a && key <= SDLK_z) return letter_a + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return digit_0 + (key - SDLK_0);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return f1 + (key - SDLK_F1);
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return numpad_0 + 1 + (key - SDLK_KP_1);
+    if (key >= SDLK_a && key <= SDLK_z) return vk_a + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return vk_0 + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return vk_f1 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return vk_numpad0 + 1 + (key - SDLK_KP_1);
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
@@ -31,31 +27,31 @@ int key_code(SDL_Keycode key) {
         case SDLK_RALT:
             return vk_alt;
         case SDLK_KP_0:
-            return numpad_0;
+            return vk_numpad0;
         case SDLK_TAB:
-            return tab;
+            return vk_tab;
         case SDLK_SPACE:
-            return space;
+            return vk_space;
         case SDLK_PAGEUP:
-            return page_up;
+            return vk_pageup;
         case SDLK_PAGEDOWN:
-            return page_down;
+            return vk_pagedown;
         case SDLK_END:
-            return end;
+            return vk_end;
         case SDLK_HOME:
-            return home;
+            return vk_home;
         case SDLK_LEFT:
-            return left;
+            return vk_left;
         case SDLK_UP:
-            return up;
+            return vk_up;
         case SDLK_RIGHT:
-            return right;
+            return vk_right;
         case SDLK_DOWN:
-            return down;
+            return vk_down;
         case SDLK_INSERT:
-            return insert;
+            return vk_insert;
         case SDLK_DELETE:
-            return del;
+            return vk_delete;
         default:
             return -1;
     }

@@ -181,6 +181,51 @@ void obj_g1_partPlace::create() {
     image_speed = 0;
 }
 
+void obj_g1_partPlace::open_edit() {
+    edit = true;
+    mt_enable = true;
+    mt_global = true;  // any release ends a drag
+}
+
+void obj_g1_partPlace::on_press() {
+    if (!edit) return;
+    for (obj_g1_partPlace* other : rt().all<obj_g1_partPlace>()) other->active = false;
+    active = md = true;
+    mdx = x - mt_mouse_x;
+    mdy = y - mt_mouse_y;
+}
+
+void obj_g1_partPlace::on_release_global() { md = false; }
+
+void obj_g1_partPlace::step() {
+    if (md) {
+        x = mt_mouse_x + mdx;
+        y = mt_mouse_y + mdy;
+    }
+}
+
+void obj_g1_partPlace::key_press(int key) {
+    if (!edit) return;
+    if (key == vk_home) show = !show;
+    if (!active) return;
+    if (key == vk_left) x -= 1;
+    if (key == vk_right) x += 1;
+    if (key == vk_up) y -= 1;
+    if (key == vk_down) y += 1;
+    if (key > vk_0 && key <= vk_0 + 9) depth = std - (key - vk_0);
+}
+
+void obj_g1_partPlace::draw() {
+    Renderer& r = rt().renderer();
+    draw_self();
+    if (show && r.sprite_exists(part)) {
+        r.draw_sprite_ext(part, 0, x, y, image_xscale, image_yscale, 0, c_white, 1);
+    }
+    if (active && r.sprite_exists(sprite_index)) {
+        r.draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, c_red, 1);
+    }
+}
+
 // --- Touch band ---
 
 void obj_g1_part_drag::create() {

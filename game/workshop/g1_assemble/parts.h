@@ -58,15 +58,26 @@ private:
     bool flying_ = false;
 };
 
-// Where a part belongs on the contour.
+// Where a part belongs on the contour. In the developer's edit mode (End held while the puzzle
+// is built, with --dev) a press picks it up and drags it, arrows nudge the selected one, digits
+// set its depth and Home shows the part over it, to tune a layout row.
 class obj_g1_partPlace : public mtObj {
     WY_OBJECT(obj_g1_partPlace, mtObj)
 public:
     int ind = 0;
     int part = -1;
     double std = 0;  // base depth
+    bool edit = false, show = false, active = false, md = false;
+    double mdx = 0, mdy = 0;
 
     void create() override;
+    void step() override;
+    void draw() override;
+    void on_press() override;
+    void on_release_global() override;
+    void key_press(int key) override;
+    // Opens the silhouette for editing.
+    void open_edit();
 };
 
 // The touch band over a part's shelf row: a press on it picks the part up.

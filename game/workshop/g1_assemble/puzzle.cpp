@@ -161,6 +161,10 @@ void obj_g1_puzl::build() {
         p->drag = band->id;
     }
 
+    if (rt().options().dev && rt().input().key_down(vk_end)) {
+        for (obj_g1_partPlace* place : rt().all<obj_g1_partPlace>()) place->open_edit();
+    }
+
     if (tutorial) {
         for (obj_g1_part* p : g1_parts()) {
             if (tutorial_keeps_on_shelf(p->ind)) continue;
@@ -247,8 +251,23 @@ void obj_g1_puzl::lift_down() {
 void obj_g1_puzl::draw() {
     if (!show_contour) return;
     Renderer& r = rt().renderer();
+    if (contour_at_scale_1 && r.sprite_exists(contour_)) {
+        r.draw_sprite_ext(contour_, 0, x, y, 1, 1, 0, c_white, 1);
+        return;
+    }
     if (!r.sprite_exists(sprite_index)) return;
     draw_self();
+}
+
+void obj_g1_puzl::key_press(int key) {
+    if (!rt().options().dev) return;
+    if (key == vk_tab) contour_at_scale_1 = !contour_at_scale_1;
+    if (key != vk_enter) return;
+    for (obj_g1_partPlace* place : rt().all<obj_g1_partPlace>()) {
+        dlog("part " + std::to_string(place->ind) + " dx " + std::to_string(place->x - x) + " dy " +
+             std::to_string(place->y - y) + " depth " +
+             std::to_string(std::abs(place->depth) - std::abs(depth)));
+    }
 }
 
 void obj_g1_puzl::animation_end() {

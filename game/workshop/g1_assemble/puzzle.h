@@ -30,10 +30,14 @@ public:
     int act_snd = -1;
     int trasp_sta = noone;
     bool show_contour = true;
+    bool contour_at_scale_1 = false;  // developer's Tab
     std::vector<PuzzleRow> rows;
 
     void create() override;
     void draw() override;
+    // Developer keys (with --dev): Enter logs the silhouettes' layout rows, Tab shows the bare
+    // contour at scale 1.
+    void key_press(int key) override;
     void room_end() override;
     void animation_end() override;
     void user_event(int n) override;

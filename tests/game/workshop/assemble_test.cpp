@@ -160,5 +160,56 @@ TEST_F(Assemble, EveryBuiltInTransportIsAssembledWithoutAStall) {
     EXPECT_GE(seen.size(), 10u);
 }
 
+// The developer's layout tools: End held while the puzzle is built opens the silhouettes for
+// editing; a press drags one, arrows nudge it, a digit sets its depth; Enter logs the rows.
+// Without the developer switch the same keys change nothing.
+TEST_F(Assemble, TheDeveloperEditsSilhouettesOnlyWithTheDeveloperSwitch) {
+    for (bool dev : {true, false}) {
+        SCOPED_TRACE(dev ? "with --dev" : "without --dev");
+        start_game([dev](GameOptions& o) {
+            o.runtime.asset_dir = WY_ASSETS_DIR;
+            o.runtime.dev = dev;
+        });
+        bot = std::make_unique<wy::test::PlayBot>(rt());
+        ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
+        rt().input().push({InputEvent::Kind::key_down, vk_end});
+        start_stage(0, 0);
+        ASSERT_TRUE(bot->wait_room(rm_g1_assemble, 120));
+        ASSERT_TRUE(bot->wait_until([&] { return !g1_parts().empty(); }, 30));
+        rt().input().push({InputEvent::Kind::key_up, vk_end});
+
+        obj_g1_partPlace* place = g1_silhouette_of(g1_parts().front()->ind);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->edit, dev);
+        const double x0 = place->x, y0 = place->y, depth0 = place->depth;
+        bot->press(place->x, place->y);
+        bot->drag({{x0 + 20, y0 + 10}});
+        bot->release(x0 + 20, y0 + 10);
+        bot->step(2);
+        for (int key : {vk_right, vk_right, vk_up, vk_0 + 3, vk_enter}) {
+            rt().input().push({InputEvent::Kind::key_down, key});
+            rt().input().push({InputEvent::Kind::key_up, key});
+            bot->step(2);
+        }
+        const auto& lines = rt().log().lines();
+        auto logged_prefix = [&](const std::string& start) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        };
+        if (dev) {
+            EXPECT_TRUE(place->active);
+            EXPECT_DOUBLE_EQ(place->x, x0 + 22);
+            EXPECT_DOUBLE_EQ(place->y, y0 + 9);
+            EXPECT_DOUBLE_EQ(place->depth, place->std - 3);
+            EXPECT_TRUE(logged_prefix("part " + std::to_string(place->ind) + " dx "));
+        } else {
+            EXPECT_DOUBLE_EQ(place->x, x0);
+            EXPECT_DOUBLE_EQ(place->y, y0);
+            EXPECT_DOUBLE_EQ(place->depth, depth0);
+            EXPECT_FALSE(logged_prefix("part "));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wy::game::test
