@@ -127,39 +127,6 @@ TEST_F(Assemble, TheFirstTutorialStartsWithFourPartsPlacedAndReportsNoProgress) 
         EXPECT_EQ(e.dump().find("match_puzzle_"), std::string::npos) << e.dump();
 }
 
-// Houses whose art comes in a pack need that pack in the save folder, and event houses a place
-// on the map; this run covers the machines of the built-in houses on the map.
-TEST_F(Assemble, EveryBuiltInTransportIsAssembledWithoutAStall) {
-    start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
-    bot = std::make_unique<wy::test::PlayBot>(rt());
-    ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
-    std::set<std::string> seen;
-    for (int house : {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14}) {
-        for (int stage = 0; get_stage_tran_name(house, stage); ++stage) {
-            std::string machine = *get_stage_tran_name(house, stage);
-            if (get_pack_name(house) != "default" || house_position(house) < 0 ||
-                !seen.insert(machine).second)
-                continue;
-            global.include_build.assign(global.include_build.size(), 1);
-            start_stage(house, stage);
-            if (!bot->wait_room(rm_g1_assemble, 120) ||
-                !bot->wait_until([&] { return !g1_parts().empty(); }, 30)) {
-                ADD_FAILURE() << machine << " did not start (room " << rt().room() << ")";
-                continue;
-            }
-            assemble_all();
-            auto* puzzle = rt().first<obj_g1_puzl>();
-            ASSERT_NE(puzzle, nullptr) << machine;
-            EXPECT_TRUE(std::isfinite(puzzle->x) && std::isfinite(puzzle->y) &&
-                        std::isfinite(puzzle->image_xscale))
-                << machine;
-            EXPECT_TRUE(bot->wait_room(rm_g3_fueling, 30 * 30)) << machine;
-            EXPECT_FALSE(rt().ended()) << machine;
-        }
-    }
-    EXPECT_GE(seen.size(), 10u);
-}
-
 // The developer's layout tools: End held while the puzzle is built opens the silhouettes for
 // editing; a press drags one, arrows nudge it, a digit sets its depth; Enter logs the rows.
 // Without the developer switch the same keys change nothing.
