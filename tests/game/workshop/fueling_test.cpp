@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/content/stages.h"
 #include "game/core/room_change.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
@@ -28,6 +29,10 @@ protected:
 
     // Enters room 12 for house 0 stage 0 as the assemble room leaves it.
     void enter() {
+        if (rt().room() == rm_g3_fueling) {
+            room_goto_s(rm_g4_building);
+            ASSERT_TRUE(bot->wait_room(rm_g4_building, 120));
+        }
         global.cur_house = 0;
         global.cur_stage = 0;
         room_goto_s(rm_g3_fueling);
@@ -61,7 +66,7 @@ protected:
 
     bool progress_reported(const std::string& step) const {
         for (const auto& e : bot->analytics()) {
-            if (e.dump().find(step) != std::string::npos) return true;
+            if (e.dump().find('"' + step + '"') != std::string::npos) return true;
         }
         return false;
     }
@@ -73,7 +78,7 @@ protected:
 TEST_F(Fueling, TheBotFuelsTheFirstStageAndTheMachineDrivesOnToBuilding) {
     start();
     enter();
-    EXPECT_EQ(g3_control()->name, "excavator");
+    EXPECT_EQ(g3_control()->name, get_stage_tran_name(0, 0).value());
     nozzle_in();
     EXPECT_EQ(gun->image_index, 1);
     EXPECT_TRUE(gun->busy);
@@ -215,6 +220,7 @@ TEST_F(Fueling, ASecondHintHandRemovesItself) {
     start();
     enter();
     auto* first = rt().instance_create<obj_g2_hand>(100, 100);
+    first->tx = first->ty = 100;
     first->play_hint();
     auto* second = rt().instance_create<obj_g2_hand>(200, 100);
     second->play_hint();
@@ -230,18 +236,17 @@ TEST_F(Fueling, AShortScreenLowersOnlyTheFuelingRoomsView) {
     device.width = 2000;
     device.height = 1000;
     start();
-    double base = global.deltaH;
+    double base = global.deltaH, base_y = rt().view().y;
     enter();
     const View& v = rt().view();
-    ASSERT_LT(v.h, obj_g3_background::scene_height + v.y);
     double lowered = obj_g3_background::scene_height - v.h;
-    EXPECT_GT(lowered, 0);
+    ASSERT_GT(lowered, 0);
+    EXPECT_DOUBLE_EQ(v.y, base_y + lowered);
     EXPECT_DOUBLE_EQ(global.deltaH, base + lowered);
-    EXPECT_GE(v.y + v.h, obj_g3_machine::bottom_y);
     room_goto_s(rm_g4_building);
     ASSERT_TRUE(bot->wait_room(rm_g4_building, 120));
     EXPECT_DOUBLE_EQ(global.deltaH, base);
-    EXPECT_LT(rt().view().y, lowered);
+    EXPECT_DOUBLE_EQ(rt().view().y, base_y);
 }
 
 }  // namespace
