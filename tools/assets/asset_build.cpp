@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/assets/audio_encode.h"
-#include "tools/assets/machine_art.h"
 #include "tools/assets/fueling_art.h"
+#include "tools/assets/machine_art.h"
 #include "tools/assets/map_art.h"
 #include "tools/assets/scene_art.h"
 #include "tools/assets/speech.h"

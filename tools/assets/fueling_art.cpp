@@ -72,8 +72,8 @@ void station(VectorCanvas& v, OutlinedPen& p, double w, double h, int) {
 void rainbow(VectorCanvas& v, OutlinedPen&, double w, double h, int) {
     v.round_rect(2, 2, w - 4, h - 4, h * 0.2);
     std::vector<ColourStop> stops;
-    const Colour hues[] = {{235, 60, 60, 255},  {245, 160, 40, 255}, {245, 225, 60, 255},
-                           {80, 195, 80, 255},  {60, 150, 235, 255}, {150, 90, 220, 255}};
+    const Colour hues[] = {{235, 60, 60, 255}, {245, 160, 40, 255}, {245, 225, 60, 255},
+                           {80, 195, 80, 255}, {60, 150, 235, 255}, {150, 90, 220, 255}};
     for (int i = 0; i < 6; ++i) stops.push_back({i / 5.0, hues[i]});
     v.fill_linear({0, 0}, {w, 0}, stops, true);
     v.stroke({255, 255, 255, 200}, 3);
@@ -140,9 +140,8 @@ void hand(VectorCanvas& v, OutlinedPen& p, double w, double h, int frame) {
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
-        {"backdrop", backdrop}, {"station", station}, {"rainbow", rainbow},
-        {"needle", needle},     {"glass", glass},     {"marker", marker},
-        {"hose", hose},         {"hand", hand}};
+        {"backdrop", backdrop}, {"station", station}, {"rainbow", rainbow}, {"needle", needle},
+        {"glass", glass},       {"marker", marker},   {"hose", hose},       {"hand", hand}};
     return table;
 }
 

@@ -5,8 +5,8 @@
 
 namespace wy::game {
 
-// A tool the tutorial hand moves for the child: told once, as the hand sets off, where its
-// working point must go and how fast.
+// A tool the tutorial hand moves for the child: told once, as the hand sets off, where it must
+// go and how fast (the fuel nozzle's origin; the water column keeps its height and takes x).
 class HandCarried {
 public:
     virtual ~HandCarried() = default;

@@ -56,10 +56,9 @@ void obj_g3_control::start_pump() {
     obj_g3_pump* pump = g3_pump();
     if (pump) {
         pump->act = true;
-        pump->alarm[obj_g3_pump::hint_alarm] =
-            global.first_tutor    ? pump_tutorial_hint_delay
-            : global.cur_stage == 0 ? pump_first_hint_delay
-                                    : pump_hint_delay;
+        pump->alarm[obj_g3_pump::hint_alarm] = global.first_tutor      ? pump_tutorial_hint_delay
+                                               : global.cur_stage == 0 ? pump_first_hint_delay
+                                                                       : pump_hint_delay;
         pump->hint_voice_due = global.first_tutor != 0;
     }
     if (obj_g3_gun* gun = rt().first<obj_g3_gun>()) gun->alarm[obj_g3_gun::hint_alarm] = -1;

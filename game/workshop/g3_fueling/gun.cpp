@@ -51,8 +51,7 @@ void obj_g3_gun::on_release_global() {
     md = false;
     obj_g3_machine* machine = g3_machine();
     double tip_at_x = x + tip_x, tip_at_y = y + tip_y;
-    if (machine &&
-        std::hypot(machine->tarX - tip_at_x, machine->tarY - tip_at_y) < snap_distance) {
+    if (machine && std::hypot(machine->tarX - tip_at_x, machine->tarY - tip_at_y) < snap_distance) {
         snd(snd_snap);
         busy = true;
         fly_to(machine->tarX - tip_x, machine->tarY - tip_y, snap_speed);
@@ -130,7 +129,8 @@ void obj_g3_gun::arrive() {
     if (sta == 0) {
         image_index = 1;
         if (!global.first_tutor) Game::current().hooks().report_progress("hose_insert", false);
-        if (obj_g3_control* c = g3_control()) c->alarm[obj_g3_control::pump_alarm] = pump_phase_delay;
+        if (obj_g3_control* c = g3_control())
+            c->alarm[obj_g3_control::pump_alarm] = pump_phase_delay;
         return;
     }
     depth = home_depth;
@@ -157,9 +157,7 @@ void obj_g3_gun::show_hint() {
 
 // --- Hose ---
 
-void obj_g3_hose::create() {
-    textured_curve_init4pw(segments, global.spr("spr_g3_hose"));
-}
+void obj_g3_hose::create() { textured_curve_init4pw(segments, global.spr("spr_g3_hose")); }
 
 void obj_g3_hose::start_flow() {
     act = true;

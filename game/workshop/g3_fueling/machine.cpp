@@ -44,8 +44,8 @@ void obj_g3_machine::setup() {
     double cw = r.sprite_exists(contour) ? r.sprite_get_width(contour) : 0;
     double ch = r.sprite_exists(contour) ? r.sprite_get_height(contour) : 0;
     RendererPoseMeasurer measurer(r);
-    MachineFit fit = fit_machine_to_box(measurer, sprite_index, "__setup", 0,
-                                        get_tran_animation(name), cw, ch);
+    MachineFit fit =
+        fit_machine_to_box(measurer, sprite_index, "__setup", 0, get_tran_animation(name), cw, ch);
     double k = 1 - global.scale_for_banner;
     image_xscale = image_yscale = fit.scale * k;
     y = bottom_y - fit.dim.bb_bot * image_yscale;
@@ -93,7 +93,8 @@ void obj_g3_pointer::create() {
 }
 
 void obj_g3_pointer::step() {
-    image_alpha = show ? std::min(1.0, image_alpha + fade_step) : std::max(0.0, image_alpha - fade_step);
+    image_alpha =
+        show ? std::min(1.0, image_alpha + fade_step) : std::max(0.0, image_alpha - fade_step);
     mp += phase_step;
     y = start_y_ + bob * std::sin(mp);
 }

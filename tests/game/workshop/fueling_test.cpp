@@ -126,8 +126,8 @@ struct Gesture {
 };
 
 TEST_F(Fueling, OnePressOfAFingerMakesOneStroke) {
-    using wy::test::PlayBot;
     using wy::Point;
+    using wy::test::PlayBot;
     const std::vector<Gesture> rows = {
         {"tap on the pump", [](PlayBot& b, Point p, Point) { b.tap(p.x, p.y); }, 1},
         {"press held on the pump",
