@@ -226,10 +226,11 @@ TEST_F(Fueling, ASecondHintHandRemovesItself) {
     second->play_hint();
     EXPECT_FALSE(second->alive());
     EXPECT_TRUE(first->alive());
+    InstanceId first_id = first->id;
     // The hand presses in place after 20 frames, lifts 20 later and goes after 20 more.
     bot->step(20);
     EXPECT_EQ(first->image_index, 1);
-    ASSERT_TRUE(bot->wait_until([&] { return !first->alive(); }, 41));
+    ASSERT_TRUE(bot->wait_until([&] { return rt().find(first_id) == nullptr; }, 41));
 }
 
 TEST_F(Fueling, AShortScreenLowersOnlyTheFuelingRoomsView) {
