@@ -171,6 +171,7 @@ List fueling() {
             {"spr_g3_pump", "g3_fueling/spr_g3_pump.json"},
             {"spr_g3_station", "g3_fueling/spr_g3_station_0.png"},
             at("spr_g3_gun", "g3_fueling/spr_g3_gun_strip2.png", 164, 14, 2),
+            {"spr_g3_hose", "g3_fueling/spr_g3_hose_0.png"},
             animation_of("spr_g3_tran_animation", m),
             contour_of("spr_g3_tran_contour", m.contour, m)};
 }

@@ -8,6 +8,11 @@
 #include "game/workshop/g1_assemble/probe.h"
 #include "game/workshop/g1_assemble/puzzle.h"
 #include "game/workshop/g1_assemble/tools.h"
+#include "game/workshop/g2_wash/hand.h"
+#include "game/workshop/g3_fueling/control.h"
+#include "game/workshop/g3_fueling/gun.h"
+#include "game/workshop/g3_fueling/machine.h"
+#include "game/workshop/g3_fueling/pump.h"
 
 namespace wy::game {
 
@@ -20,6 +25,17 @@ void register_workshop(GameSetup& setup) {
     setup.place(rm_g1_assemble, object_of<obj_g1_background>(), 512, 288, 1000);
     setup.place(rm_g1_assemble, object_of<obj_g1_lift>(), 560, 520, 10);
     setup.place(rm_g1_assemble, object_of<obj_g1_control>(), 0, 0);
+
+    register_objects<obj_g3_control, obj_g3_background, obj_g3_machine, obj_g3_pointer, obj_g3_gun,
+                     obj_g3_hose, obj_g3_pump, obj_g3_ppo, obj_g3_station, obj_g2_hand>();
+    // The fueling room: the station on the right with the nozzle hanging at its side and the
+    // pump handle beside it; the controller brings the machine one frame later.
+    setup.place(rm_g3_fueling, object_of<obj_g3_background>(), 512, 288, 1000);
+    setup.place(rm_g3_fueling, object_of<obj_g3_station>(), 800, 300, 50);
+    setup.place(rm_g3_fueling, object_of<obj_g3_pump>(), 975, 400, -5);
+    setup.place(rm_g3_fueling, object_of<obj_g3_gun>(), 690, 310, 0);
+    setup.place(rm_g3_fueling, object_of<obj_g3_control>(), 0, 0);
+    setup.add_creation_code(rm_g3_fueling, rm_g3_fueling_creation);
 }
 
 }  // namespace wy::game

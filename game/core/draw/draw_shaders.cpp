@@ -113,6 +113,24 @@ void main() {
 }
 )";
 
+// The colour turned round the grey axis in YIQ space: the luma stays, the chroma rotates.
+constexpr std::string_view shift_hue_fragment = R"(
+uniform float f_shift;
+void main() {
+    vec4 c = texture2D(u_texture, v_texcoord) * v_colour;
+    float y = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    float i = dot(c.rgb, vec3(0.596, -0.274, -0.322));
+    float q = dot(c.rgb, vec3(0.211, -0.523, 0.312));
+    float cs = cos(f_shift);
+    float sn = sin(f_shift);
+    float i2 = i * cs - q * sn;
+    float q2 = i * sn + q * cs;
+    vec3 rgb = vec3(y + 0.956 * i2 + 0.621 * q2, y - 0.272 * i2 - 0.647 * q2,
+                    y - 1.106 * i2 + 1.703 * q2);
+    gl_FragColor = vec4(clamp(rgb, 0.0, 1.0), c.a);
+}
+)";
+
 // A box blur that widens with f_rad, sampled inside the filled part v_size of the texture,
 // and a darkening of up to a third.
 constexpr std::string_view exit_fragment = R"(
@@ -153,6 +171,9 @@ std::optional<ShaderSource> source_of(const std::string& name) {
     }
     if (name == shd_desaturateL) {
         return ShaderSource{std::string(plain_vertex), std::string(desaturate_fragment)};
+    }
+    if (name == shd_shift_hue) {
+        return ShaderSource{std::string(plain_vertex), std::string(shift_hue_fragment)};
     }
     if (name == shd_exit_1) {
         return ShaderSource{std::string(plain_vertex), std::string(exit_fragment)};

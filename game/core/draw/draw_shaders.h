@@ -1,6 +1,6 @@
 #pragma once
-// The shaders of the textured curves, ring parts, greying and the exit freeze, registered with the
-// renderer by name the first time they are asked for.
+// The shaders of the textured curves, ring parts, greying, hue shifting and the exit freeze,
+// registered with the renderer by name the first time they are asked for.
 #include <string>
 
 #include "engine/render/renderer.h"
@@ -16,6 +16,9 @@ inline constexpr const char* shd_desaturateL = "shd_desaturateL";
 // The exit screen's freeze: the snapshot blurs and darkens as f_rad rises from 0 to 1.4;
 // v_size is the part of the texture the surface fills.
 inline constexpr const char* shd_exit_1 = "shd_exit_1";
+// A picture with its hues turned by f_shift radians round the grey axis; lightness and opacity
+// stay.
+inline constexpr const char* shd_shift_hue = "shd_shift_hue";
 
 // The named shader, added to the renderer when it has none of that name yet; -1 for a name
 // that is none of the above, or when the renderer refuses the program.

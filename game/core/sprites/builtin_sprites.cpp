@@ -12,6 +12,7 @@ constexpr BuiltinSprite table[] = {
     {"qib_numb", "builtin/qib_numb.png", 10},
     {"spr_g4_hand", "builtin/spr_g4_hand.png", 2},
     {"spr_g1_hand", "builtin/spr_g1_hand.png", 2},
+    {"spr_g2_hand", "builtin/spr_g2_hand.png", 2},
     {"spr_btnPause", "builtin/spr_btnpause.png", 1},
     {"spr_btnHome", "builtin/spr_btnhome.png", 1},
     {"spr_loading_bar", "builtin/spr_loading_bar.png", 2},
