@@ -1,6 +1,6 @@
 #pragma once
-// The shaders of the textured curves, ring parts, greying and the exit freeze, registered with the
-// renderer by name the first time they are asked for.
+// The shaders of the textured curves, ring parts, greying, the exit freeze and the reveal mask,
+// registered with the renderer by name the first time they are asked for.
 #include <string>
 
 #include "engine/render/renderer.h"
@@ -16,6 +16,10 @@ inline constexpr const char* shd_desaturateL = "shd_desaturateL";
 // The exit screen's freeze: the snapshot blurs and darkens as f_rad rises from 0 to 1.4;
 // v_size is the part of the texture the surface fills.
 inline constexpr const char* shd_exit_1 = "shd_exit_1";
+
+// The repair spots' reveal: each pixel's opacity times the opacity of the second texture
+// "s_tex" at the same place.
+inline constexpr const char* shd_amask = "shd_amask";
 
 // The named shader, added to the renderer when it has none of that name yet; -1 for a name
 // that is none of the above, or when the renderer refuses the program.
