@@ -32,13 +32,13 @@ protected:
         global.cur_stage = stage;
         room_goto_f(rm_g5_repair);
         ASSERT_TRUE(bot->wait_room(rm_g5_repair, 120));
-        ASSERT_TRUE(bot->wait_until([] { return rt().first<obj_g5_grinder>() != nullptr; }, 30));
+        ASSERT_TRUE(bot->wait_until([this] { return rt().first<obj_g5_grinder>() != nullptr; }, 30));
     }
 
     // Inside the tool's current pose.
     static Point tool_press_point(Instance& tool) {
         Rect b = skeleton_get_bounds(tool);
-        return {b.x + b.w / 2, b.y + b.h / 2};
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     }
 
     // The finger point that puts the tool's working point on the spot.

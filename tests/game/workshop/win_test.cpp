@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/skeleton/instance_api.h"
+#include "game/content/stages.h"
 #include "game/core/interstitial_host.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
