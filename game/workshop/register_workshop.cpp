@@ -29,9 +29,9 @@ void register_workshop(GameSetup& setup) {
     setup.place(rm_g1_assemble, object_of<obj_g1_lift>(), 560, 520, 10);
     setup.place(rm_g1_assemble, object_of<obj_g1_control>(), 0, 0);
 
-    register_objects<obj_g5_control, obj_g5_machine, obj_g5_lift, obj_g5_background,
-                     obj_g5_damage, obj_g5_tool, obj_g5_grinder, obj_g5_brush, obj_g5_hose,
-                     obj_g5_grinderhose, obj_g5_brushhose, obj_g5_hand1>();
+    register_objects<obj_g5_control, obj_g5_machine, obj_g5_lift, obj_g5_background, obj_g5_damage,
+                     obj_g5_tool, obj_g5_grinder, obj_g5_brush, obj_g5_hose, obj_g5_grinderhose,
+                     obj_g5_brushhose, obj_g5_hand1>();
     // The repair room: the same background and lift; the controller builds the rest.
     setup.place(rm_g5_repair, object_of<obj_g5_background>(), 512, 288, 1000);
     setup.place(rm_g5_repair, object_of<obj_g5_lift>(), 412, 520, 10);

@@ -89,8 +89,7 @@ void obj_g5_damage::draw_revealed() {
     }
     r.shader_set(draw_shader(shd_amask));
     r.shader_set_sampler_surface("s_tex", psurf);
-    r.draw_surface_ext(dsurf, revealed_x() - w / 2.0, revealed_y() - h / 2.0, 1, 1, 0, c_white,
-                       1);
+    r.draw_surface_ext(dsurf, revealed_x() - w / 2.0, revealed_y() - h / 2.0, 1, 1, 0, c_white, 1);
     r.shader_set(-1);
 }
 

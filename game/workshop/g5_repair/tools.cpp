@@ -148,8 +148,8 @@ void obj_g5_tool::catch_spot() {
     std::stable_sort(met.begin(), met.end(), [&](obj_g5_damage* a, obj_g5_damage* b) {
         return std::hypot(a->x - wx, a->y - wy) < std::hypot(b->x - wx, b->y - wy);
     });
-    auto it = std::find_if(met.begin(), met.end(),
-                           [&](obj_g5_damage* d) { return d->state == k.takes; });
+    auto it =
+        std::find_if(met.begin(), met.end(), [&](obj_g5_damage* d) { return d->state == k.takes; });
     if (it == met.end()) return;
     obj_g5_damage& spot = **it;
 
@@ -159,8 +159,8 @@ void obj_g5_tool::catch_spot() {
     int nearest = 0;
     double best = std::numeric_limits<double>::infinity();
     for (int i = 0; i < count; ++i) {
-        double d = std::hypot(xs[static_cast<std::size_t>(i)] - wx,
-                              ys[static_cast<std::size_t>(i)] - wy);
+        double d =
+            std::hypot(xs[static_cast<std::size_t>(i)] - wx, ys[static_cast<std::size_t>(i)] - wy);
         if (d < best) {
             best = d;
             nearest = i;

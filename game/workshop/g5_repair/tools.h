@@ -12,7 +12,7 @@ namespace wy::game {
 
 // What makes the grinder and the airbrush differ.
 struct ToolKind {
-    const char* sprite;   // global name of its skeletal animation
+    const char* sprite;  // global name of its skeletal animation
     double enter_x, enter_y, rest_x, rest_y;
     double work_dx, work_dy;  // working point from the origin
     double catch_radius;

@@ -105,8 +105,8 @@ void obj_win_bg::create() {
     image_speed = 1;
     if (!global.collection_on) return;
     double win_depth = depth - bg_below_win;
-    if (auto* b = dynamic_cast<mtObj*>(create_named("obj_btnCollection_fake", rt().room_width() / 2.0,
-                                                    90, win_depth - button_above_win)))
+    if (auto* b = dynamic_cast<mtObj*>(create_named(
+            "obj_btnCollection_fake", rt().room_width() / 2.0, 90, win_depth - button_above_win)))
         b->mt_enable = true;
 }
 

@@ -31,8 +31,8 @@ public:
 
 private:
     void reach_point();
-    int frames_ = 0;           // counted, so the point comes even without the animation
-    bool waiting_ = false;     // for the interstitial's close
+    int frames_ = 0;        // counted, so the point comes even without the animation
+    bool waiting_ = false;  // for the interstitial's close
     bool resumed_ = false;
     int sprite_ = -1;
 };

@@ -20,8 +20,7 @@ namespace wy::game::test {
 
 class RepairRoom : public GameTest {
 protected:
-    void enter_repair(int house, int stage,
-                      const std::function<void(GameOptions&)>& adjust = {}) {
+    void enter_repair(int house, int stage, const std::function<void(GameOptions&)>& adjust = {}) {
         start_game([&](GameOptions& o) {
             o.runtime.asset_dir = WY_ASSETS_DIR;
             if (adjust) adjust(o);
@@ -32,7 +31,8 @@ protected:
         global.cur_stage = stage;
         room_goto_f(rm_g5_repair);
         ASSERT_TRUE(bot->wait_room(rm_g5_repair, 120));
-        ASSERT_TRUE(bot->wait_until([this] { return rt().first<obj_g5_grinder>() != nullptr; }, 30));
+        ASSERT_TRUE(
+            bot->wait_until([this] { return rt().first<obj_g5_grinder>() != nullptr; }, 30));
     }
 
     // Inside the tool's current pose.

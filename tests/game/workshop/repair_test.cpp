@@ -61,9 +61,9 @@ TEST_F(Repair, TheBotGrindsAndPaintsThreeSpotsAndTheStageGoesOn) {
         // A first run sends each event twice: as named and as its all-sessions twin.
         if (e["event"].get<std::string>().find("all_sessions") != std::string::npos) continue;
         std::string line = e.dump();
-        for (std::string step : {"clean_rust_1", "clean_rust_2", "clean_rust_3", "dye_stain_1",
-                                 "dye_stain_2", "dye_stain_3", "start_fireworks",
-                                 "finish_fireworks"}) {
+        for (std::string step :
+             {"clean_rust_1", "clean_rust_2", "clean_rust_3", "dye_stain_1", "dye_stain_2",
+              "dye_stain_3", "start_fireworks", "finish_fireworks"}) {
             if (line.find("\"" + step + "\"") != std::string::npos) steps.push_back(step);
         }
         if (line.find("spent_time_success") != std::string::npos &&

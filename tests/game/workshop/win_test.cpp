@@ -18,10 +18,12 @@
 namespace wy::game::test {
 namespace {
 
-// An ads object whose interstitial is ready or not, and closes when the test says.
+// An ads object whose interstitial is ready or not, and closes when the test says; like the
+// game's, it lives through every room.
 class FakeAds : public Instance, public InterstitialHost {
     WY_OBJECT(FakeAds, Instance)
 public:
+    void create() override { persistent = true; }
     bool allowed = true, loaded = true;
     int load_in = -1, shows = 0;
     int cb_obj = noone, cb_ev = -1;
@@ -79,25 +81,24 @@ TEST_P(WinPoint, TheEndAnimationFinishesTheStageByFrameTwentySeven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Animations, WinPoint,
-    ::testing::Values(
-        PointCase{"its own animation", [](obj_win_end&) {}, obj_win_end::point_frame},
-        PointCase{"no animation", [](obj_win_end& e) { e.sprite_index = -1; },
-                  obj_win_end::point_frame},
-        PointCase{"a twelve-frame animation",
-                  [](obj_win_end& e) {
-                      e.sprite_index = global.spr("spr_g5_s_grinder");
-                      skeleton_animation_set(e, "action_3");
-                  },
-                  14}));
+    ::testing::Values(PointCase{"its own animation", [](obj_win_end&) {}, obj_win_end::point_frame},
+                      PointCase{"no animation", [](obj_win_end& e) { e.sprite_index = -1; },
+                                obj_win_end::point_frame},
+                      PointCase{"a twelve-frame animation",
+                                [](obj_win_end& e) {
+                                    e.sprite_index = global.spr("spr_g5_s_grinder");
+                                    skeleton_animation_set(e, "action_3");
+                                },
+                                14}));
 
 struct AdsCase {
     const char* what;
-    int ad;             // the ads switch
-    bool host;          // an ads object exists
+    int ad;     // the ads switch
+    bool host;  // an ads object exists
     bool allowed, loaded;
-    int close_after;    // frames after the show; -1 never
-    int finish_after;   // frames from the point to the finish timer
-    int load_in;        // the reload asked for, -1 none
+    int close_after;   // frames after the show; -1 never
+    int finish_after;  // frames from the point to the finish timer
+    int load_in;       // the reload asked for, -1 none
 };
 
 class WinAds : public Win, public ::testing::WithParamInterface<AdsCase> {};
@@ -118,7 +119,10 @@ TEST_P(WinAds, OnAndroidTheStageWaitsOnlyForAReadyInterstitial) {
     EXPECT_EQ(end->image_speed, c.finish_after == 0 ? 1 : 0) << c.what;
     int waited = 0;
     obj_g5_control* control = g5_control();
-    while (control->alarm[obj_g5_control::finish_alarm] <= 0 && waited < 400) {
+    auto finishing = [&] {
+        return rt().room() != rm_g5_repair || control->alarm[obj_g5_control::finish_alarm] > 0;
+    };
+    while (!finishing() && waited < 400) {
         if (ads && waited == c.close_after) ads->close();
         bot->step();
         ++waited;
