@@ -123,6 +123,6 @@ void obj_g5_damage::free_targets() {
     psurf = dsurf = -1;
 }
 
-void obj_g5_damage::destroy() { free_targets(); }
+void obj_g5_damage::clean_up() { free_targets(); }
 
 }  // namespace wy::game

@@ -29,7 +29,7 @@ public:
 
     void create() override;
     void draw() override;
-    void destroy() override;
+    void clean_up() override;
 
     // Takes the pictures of its index, the rust mask and its outline.
     void setup();

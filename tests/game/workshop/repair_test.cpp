@@ -7,6 +7,7 @@
 #include "engine/skeleton/instance_api.h"
 #include "game/core/room_change.h"
 #include "game/core/state/global_state.h"
+#include "game/core/state/progress_store.h"
 #include "game/core/state/room_table.h"
 #include "game/workshop/g5_repair/control.h"
 #include "game/workshop/g5_repair/machine.h"
@@ -116,6 +117,16 @@ TEST_F(Repair, OnAHousesFirstStageTheHintComesOneSecondAfterTheToolArrives) {
     Point at = tool_press_point(*grinder);
     bot->press(at.x, at.y);
     EXPECT_EQ(bot->first("obj_g5_hand1"), nullptr);
+}
+
+TEST_F(Repair, OnAHousesLastStageTheStageEndsWithoutAWinScreen) {
+    int last = get_level_nums(0) - 1;
+    enter_repair(0, last);
+    obj_g5_control* control = g5_control();
+    control->drove_off();
+    EXPECT_EQ(control->alarm[obj_g5_control::finish_alarm], 1);
+    EXPECT_EQ(bot->first("obj_win"), nullptr);
+    ASSERT_TRUE(bot->wait_room(rm_parade, 60));
 }
 
 TEST_F(Repair, FreshPaintStaysThirtyThreeFramesAndIsGoneOnTheSixtySeventh) {
