@@ -5,6 +5,7 @@
 #include "game/core/sound/music.h"
 #include "game/core/state/room_table.h"
 #include "game/menus/collection/collection_store.h"
+#include "game/menus/collection/obj_btn_collection_fake.h"
 #include "game/menus/home/obj_btn_home.h"
 #include "game/menus/map/obj_btn_goto_app.h"
 #include "game/menus/map/obj_exit.h"
@@ -14,9 +15,10 @@
 namespace wy::game {
 namespace {
 
-// The home button (the pause button there) and the collection store the mini-games record in.
+// The home button (the pause button there), the collection store the mini-games record in and
+// the collection button's look-alike the win screen puts up.
 void add_home_and_collection(GameSetup& setup) {
-    register_objects<obj_btnHome>();
+    register_objects<obj_btnHome, obj_btnCollection_fake>();
     for (int room : {rm_g1_assemble, rm_g3_fueling, rm_g4_building, rm_g5_repair, rm_g2_wash})
         setup.place(room, object_of<obj_btnHome>(), 960, 62, -1000);
     setup.hooks().record_in_collection = &collection_set_prog;

@@ -15,6 +15,7 @@ void register_services(GameSetup& setup) {
     register_dev_aids();
     setup.hooks().self_test = &s_test;
     setup.hooks().ads_load = &load;
+    setup.hooks().level_complete = &ga_level_complete;
     setup.hooks().report_progress = &ga_set_progress;
     // The analytics hub is placed first and stays (it is persistent): its events run before
     // those of the start room's controller and of the package controller.

@@ -13,6 +13,14 @@
 #include "game/workshop/g3_fueling/gun.h"
 #include "game/workshop/g3_fueling/machine.h"
 #include "game/workshop/g3_fueling/pump.h"
+#include "game/workshop/g5_repair/control.h"
+#include "game/workshop/g5_repair/hand.h"
+#include "game/workshop/g5_repair/machine.h"
+#include "game/workshop/g5_repair/spot.h"
+#include "game/workshop/g5_repair/tools.h"
+#include "game/workshop/win/win.h"
+#include "game/workshop/win/win_end.h"
+#include "game/workshop/win/win_trans.h"
 
 namespace wy::game {
 
@@ -36,6 +44,16 @@ void register_workshop(GameSetup& setup) {
     setup.place(rm_g3_fueling, object_of<obj_g3_gun>(), 690, 310, 0);
     setup.place(rm_g3_fueling, object_of<obj_g3_control>(), 0, 0);
     setup.add_creation_code(rm_g3_fueling, rm_g3_fueling_creation);
+
+    register_objects<obj_g5_control, obj_g5_machine, obj_g5_lift, obj_g5_background, obj_g5_damage,
+                     obj_g5_tool, obj_g5_grinder, obj_g5_brush, obj_g5_hose, obj_g5_grinderhose,
+                     obj_g5_brushhose, obj_g5_hand1>();
+    // The repair room: the same background and lift; the controller builds the rest.
+    setup.place(rm_g5_repair, object_of<obj_g5_background>(), 512, 288, 1000);
+    setup.place(rm_g5_repair, object_of<obj_g5_lift>(), 412, 520, 10);
+    setup.place(rm_g5_repair, object_of<obj_g5_control>(), 0, 0);
+
+    register_objects<obj_win, obj_win_bg, obj_win_trans, obj_win_end>();
 }
 
 }  // namespace wy::game

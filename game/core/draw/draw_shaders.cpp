@@ -150,6 +150,15 @@ void main() {
 }
 )";
 
+constexpr std::string_view amask_fragment = R"(
+uniform sampler2D s_tex;
+void main() {
+    vec4 c = texture2D(u_texture, v_texcoord) * v_colour;
+    c.a *= texture2D(s_tex, v_texcoord).a;
+    gl_FragColor = c;
+}
+)";
+
 struct ShaderSource {
     std::string vertex, fragment;
 };
@@ -177,6 +186,9 @@ std::optional<ShaderSource> source_of(const std::string& name) {
     }
     if (name == shd_exit_1) {
         return ShaderSource{std::string(plain_vertex), std::string(exit_fragment)};
+    }
+    if (name == shd_amask) {
+        return ShaderSource{std::string(plain_vertex), std::string(amask_fragment)};
     }
     return std::nullopt;
 }

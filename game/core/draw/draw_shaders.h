@@ -1,6 +1,6 @@
 #pragma once
-// The shaders of the textured curves, ring parts, greying, hue shifting and the exit freeze,
-// registered with the renderer by name the first time they are asked for.
+// The shaders of the textured curves, ring parts, greying, hue shifting, the exit freeze and the
+// reveal mask, registered with the renderer by name the first time they are asked for.
 #include <string>
 
 #include "engine/render/renderer.h"
@@ -19,6 +19,10 @@ inline constexpr const char* shd_exit_1 = "shd_exit_1";
 // A picture with its hues turned by f_shift radians round the grey axis; lightness and opacity
 // stay.
 inline constexpr const char* shd_shift_hue = "shd_shift_hue";
+
+// The repair spots' reveal: each pixel's opacity times the opacity of the second texture
+// "s_tex" at the same place.
+inline constexpr const char* shd_amask = "shd_amask";
 
 // The named shader, added to the renderer when it has none of that name yet; -1 for a name
 // that is none of the above, or when the renderer refuses the program.

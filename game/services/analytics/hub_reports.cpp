@@ -20,6 +20,10 @@ void ga_set_progress(const std::string& step, bool finishing) {
     hub->last_prog_n = step;
 }
 
+void ga_level_complete() {
+    if (auto* hub = rt().first<obj_analytics>()) hub->complete = 1;
+}
+
 void ga_menu_exit(const std::string& target) {
     auto* hub = rt().first<obj_analytics>();
     if (!hub) return;

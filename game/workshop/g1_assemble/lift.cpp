@@ -1,5 +1,7 @@
 #include "game/workshop/g1_assemble/lift.h"
 
+#include <algorithm>
+
 #include "engine/runtime/runtime.h"
 #include "game/core/state/global_state.h"
 #include "game/workshop/g1_assemble/puzzle.h"
@@ -11,21 +13,25 @@ void obj_g1_lift::step() {
         pos = std::min(maxPos, pos + spd);
         if (pos == maxPos) move = 0;
     } else if (move == -1) {
-        pos -= spd;
-        if (pos <= 0) {
-            pos = 0;
-            move = 0;
-            if (Instance* t = rt().find(target)) rt().event_user(t, obj_g1_puzl::lift_down_event);
-            target = noone;  // let go before it would move the machine again
-        }
+        pos = std::max(0, pos - spd);
     }
-    if (Instance* t = rt().find(target)) t->y = tarPos + (maxPos - pos);
+    Instance* t = rt().find(target);
+    if (t) t->y = tarPos + (maxPos - pos);
+    if (move == -1 && pos == 0) {
+        move = 0;
+        target = noone;  // let go before it would move the machine again
+        if (t) reached_bottom(*t);
+    }
+}
+
+void obj_g1_lift::reached_bottom(Instance& target) {
+    rt().event_user(&target, obj_g1_puzl::lift_down_event);
 }
 
 void obj_g1_lift::draw() {
     Renderer& r = rt().renderer();
-    SpriteId base = global.spr("spr_g1_liftBase");
-    SpriteId platform = global.spr("spr_g1_lift");
+    SpriteId base = global.spr(base_sprite());
+    SpriteId platform = global.spr(column_sprite());
     if (r.sprite_exists(base)) r.draw_sprite_ext(base, 0, x, y, 1, 1, 0, c_white, 1);
     if (!r.sprite_exists(platform)) return;
     double w = r.sprite_get_width(platform);

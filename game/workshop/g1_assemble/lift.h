@@ -17,6 +17,12 @@ public:
 
     void step() override;
     void draw() override;
+
+protected:
+    // The lift has reached the bottom with its target; the assemble lift tells the puzzle.
+    virtual void reached_bottom(Instance& target);
+    virtual const char* base_sprite() const { return "spr_g1_liftBase"; }
+    virtual const char* column_sprite() const { return "spr_g1_lift"; }
 };
 
 class obj_g1_background : public Instance {

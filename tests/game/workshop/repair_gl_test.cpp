@@ -1,0 +1,83 @@
+// The repair room drawn by OpenGL: a spot being ground shows bare metal through its reveal
+// mask where the grinder has passed, and the room's pictures are saved with WY_TEST_SHOTS.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/workshop/g5_repair/spot.h"
+#include "game/workshop/g5_repair/tools.h"
+#include "platform/gl/gl_context.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/screenshot.h"
+#include "tests/game/workshop/repair_fixture.h"
+
+namespace wy::game::test {
+namespace {
+
+class RepairGl : public RepairRoom {
+protected:
+    void SetUp() override {
+        std::string error;
+        gl = wy::gl::HeadlessGl::create(error);
+        ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
+        gl_renderer = wy::gl::GlRenderer::create(error);
+        ASSERT_TRUE(gl_renderer) << error;
+    }
+    void TearDown() override {
+        bot.reset();
+        game.reset();
+        gl_renderer.reset();
+        gl.reset();
+    }
+
+    // The colour of the application surface at a room point (the view fills the surface).
+    std::array<int, 3> pixel(double x, double y) {
+        Renderer& r = rt().renderer();
+        SurfaceId app = r.application_surface();
+        int w = r.surface_get_width(app), h = r.surface_get_height(app);
+        int px = static_cast<int>(x * w / rt().view().w);
+        int py = static_cast<int>(y * h / rt().view().h);
+        std::vector<std::uint8_t> rgba = r.surface_read_pixels(app);
+        auto i = static_cast<std::size_t>((py * w + px) * 4);
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+
+    // With WY_TEST_SHOTS set, a picture of the frame as it stands, for a person to look at.
+    void shot(const std::string& name) {
+        const char* dir = std::getenv("WY_TEST_SHOTS");
+        if (!dir) return;
+        std::filesystem::create_directories(dir);
+        Renderer& r = rt().renderer();
+        wy::gl::save_surface_png(r, r.application_surface(),
+                                 std::string(dir) + "/" + name + ".png");
+    }
+
+    std::unique_ptr<wy::gl::HeadlessGl> gl;
+    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+};
+
+TEST_F(RepairGl, AGroundSpotShowsItsBareMetalAndAPaintedOneDriesAway) {
+    enter_repair(0, 0, [&](GameOptions& o) { o.platform.renderer = gl_renderer.get(); });
+    obj_g5_damage* spot = rt().all<obj_g5_damage>().front();
+    bot->step(40);
+    shot("repair_rusty");
+    std::array<int, 3> rusty = pixel(spot->rx, spot->ry);
+    work_every_spot<obj_g5_grinder>(obj_g5_damage::bare);
+    bot->step();
+    shot("repair_ground");
+    std::array<int, 3> bare = pixel(spot->rx, spot->ry);
+    EXPECT_NE(rusty, bare);
+    work_every_spot<obj_g5_brush>(obj_g5_damage::painted);
+    shot("repair_painted");
+    // The spot painted last still shows its fresh paint; dry paint gives way to the machine.
+    obj_g5_damage* last = rt().all<obj_g5_damage>().back();
+    std::array<int, 3> fresh = pixel(last->bx, last->by);
+    bot->step(70);
+    EXPECT_NE(pixel(last->bx, last->by), fresh);
+    ASSERT_TRUE(bot->wait_until([&] { return bot->first("obj_win_end") != nullptr; }, 30 * 30));
+    shot("win_screen");
+}
+
+}  // namespace
+}  // namespace wy::game::test
