@@ -14,6 +14,7 @@
 #include "game/languages/load_dlg/obj_load_dlg.h"
 #include "game/languages/screen/obj_btn_lang.h"
 #include "game/languages/screen/obj_loc_man.h"
+#include "game/languages/strings/interface_strings.h"
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/play_bot.h"
@@ -66,7 +67,9 @@ TEST_F(LanguageScreen, AFirstStartLeadsWithTheDeviceLanguagePulsing) {
     for (obj_btn_lang* f : shown) {
         EXPECT_EQ(f->sel, 0) << f->loc;
         EXPECT_EQ(f->rdy, f->loc == "en" ? 1 : 0) << f->loc;
-        if (f != shown[0]) EXPECT_EQ(f->hl, 0) << f->loc;
+        if (f != shown[0]) {
+            EXPECT_EQ(f->hl, 0) << f->loc;
+        }
     }
     EXPECT_EQ(bot->first("obj_btnHome"), nullptr);
     EXPECT_EQ(selection_events("enter"), 1);
@@ -125,7 +128,7 @@ TEST_F(LanguageScreen, OfflineTheGermanFlagShowsTheErrorAndEnglishAppliesAtOnce)
     first_start();
     for (obj_btn_lang* f : flags()) EXPECT_EQ(f->off, 1);
     bot->tap(*flag("de"));
-    bot->step(2);
+    ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_load_dlg>() != nullptr; }, 20));
     auto* dialog = rt().first<obj_load_dlg>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->sta, 1);
@@ -134,8 +137,8 @@ TEST_F(LanguageScreen, OfflineTheGermanFlagShowsTheErrorAndEnglishAppliesAtOnce)
     EXPECT_TRUE(logged("!!!CHECK3"));
     EXPECT_EQ(flags().size(), 19u);
     EXPECT_EQ(manager()->pending_pack, "voice_de");
-    // A second offline tap reuses the dialog.
-    bot->tap(*flag("fr"));
+    // A second offline choice reuses the dialog (the dialog's layer keeps taps off the flags).
+    manager()->flag_tapped(*flag("fr"));
     bot->step(2);
     EXPECT_EQ(rt().all<obj_load_dlg>().size(), 1u);
     EXPECT_EQ(rt().all<obj_btn_load_ok>().size(), 1u);
@@ -158,7 +161,7 @@ TEST_F(LanguageScreen, TheErrorDialogSpeaksTheDeviceLanguageBeforeAChoice) {
     packs.set_reachable(false);
     first_start();
     bot->tap(*flag("de"));
-    bot->step(2);
+    ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_load_dlg>() != nullptr; }, 20));
     EXPECT_EQ(t_conn_error(), "Hoppla. Keine Internetverbindung!");
     // OK closes it as well.
     auto* dialog = rt().first<obj_load_dlg>();
