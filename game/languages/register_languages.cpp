@@ -5,6 +5,7 @@
 #include "game/core/state/room_table.h"
 #include "game/languages/load_dlg/obj_load_dlg.h"
 #include "game/languages/map_button/obj_btn_lang_sel.h"
+#include "game/languages/older/obj_loc_man_old.h"
 #include "game/languages/screen/obj_btn_lang.h"
 #include "game/languages/screen/obj_loc_man.h"
 #include "game/languages/strings/language_functions.h"
@@ -35,7 +36,7 @@ void add_language_room(GameSetup& setup) {
 
 void register_languages(GameSetup& setup) {
     register_objects<obj_load_dlg, obj_btn_load_ok, obj_loc_man, obj_btn_lang, obj_btnLangSel,
-                     obj_loc_m>();
+                     obj_loc_m, obj_loc_man_old>();
     add_language_room(setup);
 }
 
