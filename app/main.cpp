@@ -73,8 +73,7 @@ std::string folder_beside_game(const std::string& name) {
 struct Services {
     Services(const app::Options& o, const game::GameOptions& go, std::unique_ptr<Audio> sound)
         : offline(o.offline),
-          packs({.source = o.offline ? ""
-                                     : packs::default_pack_source(folder_beside_game("packs")),
+          packs({.source = o.offline ? "" : packs::default_pack_source(folder_beside_game("packs")),
                  .save_dir = go.runtime.save_dir}),
           audio(std::move(sound)),
           online({.remote_config_url = o.remote_config_url,

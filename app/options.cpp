@@ -73,8 +73,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.offline = true;
         } else if (a == "--device-language") {
             if (!value(o.device_language) || !is_language_code(o.device_language))
-                return {std::nullopt, "--device-language needs a code of two or three lower-case "
-                                      "letters, such as de"};
+                return {std::nullopt,
+                        "--device-language needs a code of two or three lower-case "
+                        "letters, such as de"};
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

@@ -107,6 +107,7 @@ std::string obj_loc_man_old::archive_path(const std::string& code, const std::st
 }
 
 void obj_loc_man_old::create() {
+    persistent = true;
     srv = settings_open().read_string("loc", "server", default_server);
     packs = {"base", "pool", "green_house", "water_mill", "small_bridge", "forge", "repair"};
     s_versions = {2, 2, 2, 2, 2, 2, 1};

@@ -28,8 +28,8 @@ public:
     static constexpr const char* server_path = "resources/quandel_test/";
 
     std::string srv;  // the content server's base address ([loc] server in settings.ini)
-    std::vector<std::string> packs;  // part names, by part number
-    std::vector<int> s_versions;     // English's built-in versions
+    std::vector<std::string> packs;                       // part names, by part number
+    std::vector<int> s_versions;                          // English's built-in versions
     nlohmann::json localized = nlohmann::json::object();  // code -> part -> installed version
     nlohmann::json lpacks = nlohmann::json::object();     // code -> part -> server version
     nlohmann::json sizes = nlohmann::json::object();      // archive path -> bytes

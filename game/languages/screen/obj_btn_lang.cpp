@@ -65,8 +65,8 @@ void obj_btn_lang::draw() {
     draw_sprite_ext(spr_flag, 0, x, y, image_xscale, image_yscale, 0, c_white, 1);
     if (sel) {
         if (sprite_exists(spr_sl))
-            draw_sprite_ext(spr_sl, 0, x + tick_right * image_xscale, y, image_xscale,
-                            image_yscale, 0, c_white, 1);
+            draw_sprite_ext(spr_sl, 0, x + tick_right * image_xscale, y, image_xscale, image_yscale,
+                            0, c_white, 1);
     } else if (!off && !rdy && sprite_exists(spr_dl)) {
         draw_sprite_ext(spr_dl, 0, x + arrow_right * image_xscale, y, image_xscale * arrow_scale,
                         image_yscale * arrow_scale, 0, c_white, 1);

@@ -175,8 +175,8 @@ void obj_loc_man::apply_pending_pack() {
 }
 
 void obj_loc_man::fetch_pending() {
-    loader = assets_packs_fetch(pending_pack, id, apply_pending_pack_event, id,
-                                download_failed_event);
+    loader =
+        assets_packs_fetch(pending_pack, id, apply_pending_pack_event, id, download_failed_event);
     rt().instance_destroy(object_of<obj_btn_lang>());
     x = centre_x;
     y = centre_y;

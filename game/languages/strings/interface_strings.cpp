@@ -25,8 +25,8 @@ constexpr std::array<std::string_view, 21> dialog_languages = {
 constexpr std::array<std::string_view, 3> without_title = {"he", "ja", "ko"};
 
 bool knows(InterfaceText text, std::string_view code) {
-    bool listed = std::find(dialog_languages.begin(), dialog_languages.end(), code) !=
-                  dialog_languages.end();
+    bool listed =
+        std::find(dialog_languages.begin(), dialog_languages.end(), code) != dialog_languages.end();
     if (text != InterfaceText::select_lang) return listed;
     return listed &&
            std::find(without_title.begin(), without_title.end(), code) == without_title.end();
@@ -46,7 +46,8 @@ Table read_table() {
     nlohmann::json doc = nlohmann::json::parse(file.data.begin(), file.data.end(), nullptr, false);
     if (!doc.is_object() || !doc.contains("english") || !doc.contains("languages") ||
         !doc["english"].is_object() || !doc["languages"].is_object()) {
-        t.problems.push_back(std::string(file.name) + ": expected the objects \"english\" and \"languages\"");
+        t.problems.push_back(std::string(file.name) +
+                             ": expected the objects \"english\" and \"languages\"");
         return t;
     }
     for (std::size_t i = 0; i < text_keys.size(); ++i) {

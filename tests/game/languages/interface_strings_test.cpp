@@ -24,7 +24,9 @@ protected:
     }
 };
 
-TEST(InterfaceStringsTable, IsWhole) { EXPECT_EQ(validate_interface_strings(), std::vector<std::string>{}); }
+TEST(InterfaceStringsTable, IsWhole) {
+    EXPECT_EQ(validate_interface_strings(), std::vector<std::string>{});
+}
 
 TEST_F(InterfaceStrings, TextsFollowTheLanguageOrTheDeviceWhileNoneIsChosen) {
     struct Case {
@@ -80,8 +82,8 @@ TEST_F(InterfaceStrings, LanguageNumbersAndLists) {
 
 TEST_F(InterfaceStrings, TheRussianFrameAndCode) {
     Instance& button = *rt().instance_create<obj_loc_m>(0, 0);
-    for (auto [language, frame, code] : {std::tuple{"uk", 0, "en"}, std::tuple{"ru", 1, "ru"},
-                                         std::tuple{"XX", 0, "en"}}) {
+    for (auto [language, frame, code] :
+         {std::tuple{"uk", 0, "en"}, std::tuple{"ru", 1, "ru"}, std::tuple{"XX", 0, "en"}}) {
         global.current_mod = language;
         locaSprite(button);
         EXPECT_EQ(button.image_index, frame) << language;
