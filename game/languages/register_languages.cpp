@@ -17,16 +17,14 @@ constexpr double home_x = 960, home_y = 62, home_depth = -1000;
 constexpr double manager_depth = -100;
 
 // The language screen: the menus' background and home button, when the game has them, and the
-// manager made by the room's creation code once the view fits the display.
+// manager, made once the view fits the display.
 void add_language_room(GameSetup& setup) {
-    for (const char* placed : {"obj_menu_background", "obj_btnHome"}) {
-        ObjectIndex obj = ObjectRegistry::find(placed);
-        if (obj < 0) continue;
-        bool home = std::string_view(placed) == "obj_btnHome";
-        setup.place(rm_langsel, obj, home ? home_x : 0, home ? home_y : 0, home ? home_depth : 0);
-    }
     setup.add_creation_code(rm_langsel, [] {
         fitToScreen();
+        if (ObjectIndex back = ObjectRegistry::find("obj_menu_background"); back >= 0)
+            rt().instance_create_object(back, 0, 0);
+        if (ObjectIndex home = ObjectRegistry::find("obj_btnHome"); home >= 0)
+            rt().instance_create_object(home, home_x, home_y, home_depth);
         rt().instance_create<obj_loc_man>(obj_loc_man::centre_x, obj_loc_man::centre_y,
                                           manager_depth);
     });
