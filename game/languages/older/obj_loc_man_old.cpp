@@ -369,12 +369,10 @@ void obj_loc_man_old::show_buttons() {
                 lpacks[std::string(c)][packs[i]] = c == "en" ? s_versions[i] : 0;
         }
     }
+    // Only the game's own languages get a flag: a server's other codes have no picture.
     std::vector<std::string> order;
     for (std::string_view c : language_codes) {
         if (lpacks.contains(std::string(c))) order.emplace_back(c);
-    }
-    for (auto& [code, unused] : lpacks.items()) {
-        if (std::find(order.begin(), order.end(), code) == order.end()) order.push_back(code);
     }
     if (!online) {
         std::stable_partition(order.begin(), order.end(),
@@ -412,6 +410,7 @@ void obj_loc_man_old::flag_tapped(const obj_btn_lang& flag) {
 
 void obj_loc_man_old::apply_pending_loc() {
     const std::string code = pending_loc;
+    if (!acceptable_code(code)) return;  // it names the folder the archives land in
     if (part_state(-1, code) == 1) {
         if (code != global.current_mod) {
             global.current_mod = code;
