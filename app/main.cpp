@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "engine/audio/simulated_audio.h"
 #include "engine/files/fs.h"
+#include "engine/net/network.h"
 #include "engine/runtime/driver.h"
 #include "game/compose/subsystems.h"
 #include "game/core/game.h"
@@ -71,7 +72,8 @@ std::string folder_beside_game(const std::string& name) {
 // services the command line points at.
 struct Services {
     Services(const app::Options& o, const game::GameOptions& go, std::unique_ptr<Audio> sound)
-        : packs({.source = packs::default_pack_source(folder_beside_game("packs")),
+        : offline(o.offline),
+          packs({.source = o.offline ? "" : packs::default_pack_source(folder_beside_game("packs")),
                  .save_dir = go.runtime.save_dir}),
           audio(std::move(sound)),
           online({.remote_config_url = o.remote_config_url,
@@ -81,12 +83,14 @@ struct Services {
                   .installed_apps = {o.installed_apps.begin(), o.installed_apps.end()},
                   .save_dir = go.runtime.save_dir}) {}
     void wire(game::GameOptions& go) {
-        go.platform.network = &network;
+        go.platform.network = offline ? static_cast<Network*>(&no_network) : &network;
         go.platform.packs = &packs;
         go.platform.audio = audio.get();
         go.platform.services = online.set();
     }
+    bool offline;  // no pack source and every request fails
     net::CurlNetwork network;
+    NullNetwork no_network;
     packs::CurlPackService packs;
     std::unique_ptr<Audio> audio;
     services::OnlineServices online;
@@ -108,6 +112,7 @@ int run_headless(const app::Options& o, game::GameOptions go) {
     NullDevice device;
     device.width = o.display_w;
     device.height = o.display_h;
+    if (!o.device_language.empty()) device.lang = o.device_language;
     go.platform.device = &device;
     // Headless runs step faster than real time, so their sound keeps time in frames.
     Services services(o, go, std::make_unique<SimulatedAudio>());

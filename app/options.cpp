@@ -25,6 +25,12 @@ bool parse_size(const std::string& text, int& w, int& h) {
     return true;
 }
 
+// Two or three lower-case letters.
+bool is_language_code(const std::string& text) {
+    return (text.size() == 2 || text.size() == 3) &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 }  // namespace
 
 std::string usage() {
@@ -44,6 +50,8 @@ std::string usage() {
            "  --ads-url URL            ad creatives from this address or folder\n"
            "  --promo-host URL         ask this host for the cross-promotion list\n"
            "  --installed-apps IDS     package ids, comma-separated, that count as installed\n"
+           "  --device-language CODE   the device's language in a headless run (default en)\n"
+           "  --offline                a headless run without network: no packs, no requests\n"
            "  --help            this text\n";
 }
 
@@ -61,6 +69,13 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--device-language") {
+            if (!value(o.device_language) || !is_language_code(o.device_language))
+                return {std::nullopt,
+                        "--device-language needs a code of two or three lower-case "
+                        "letters, such as de"};
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

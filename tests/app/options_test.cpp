@@ -52,6 +52,11 @@ TEST(Options, RejectsUnknownAndMalformed) {
         {"--screenshot-every", "30"},  // without --screenshot-dir
         {"--screenshot-every", "0", "--screenshot-dir", "d"},
         {"--screenshot-every", "five", "--screenshot-dir", "d"},
+        {"--device-language"},
+        {"--device-language", "DE"},
+        {"--device-language", "d"},
+        {"--device-language", "deut"},
+        {"--device-language", "../x"},
     };
     for (const auto& args : bad) {
         auto r = parse_options(args);
@@ -88,6 +93,19 @@ TEST(Options, ServicesAreOfflineUnlessPointedAt) {
     for (const char* o : {"--remote-config", "--analytics-url", "--ads-url", "--promo-host"}) {
         EXPECT_FALSE(parse_options({o}).options) << o;
         EXPECT_FALSE(parse_options({o, ""}).options) << o;
+    }
+}
+
+TEST(Options, DeviceLanguageAndOffline) {
+    auto defaults = parse_options({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->device_language, "");
+    EXPECT_FALSE(defaults.options->offline);
+    for (const char* code : {"de", "fil"}) {
+        auto r = parse_options({"--device-language", code, "--offline"});
+        ASSERT_TRUE(r.options) << code;
+        EXPECT_EQ(r.options->device_language, code);
+        EXPECT_TRUE(r.options->offline);
     }
 }
 

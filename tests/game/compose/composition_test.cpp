@@ -29,7 +29,9 @@ std::vector<std::size_t> placed_counts(const std::vector<Subsystem>& list) {
 const std::vector<std::string>& own_classes(const std::string& subsystem) {
     static const std::map<std::string, std::vector<std::string>> classes = {
         {"services", {"obj_analytics", "obj_QIB_andr", "obj_mediation"}},
-        {"languages", {"obj_load_dlg", "obj_btn_load_ok"}},
+        {"languages",
+         {"obj_load_dlg", "obj_btn_load_ok", "obj_loc_man", "obj_btn_lang", "obj_btnLangSel",
+          "obj_loc_man_old"}},
     };
     static const std::vector<std::string> none;
     auto found = classes.find(subsystem);

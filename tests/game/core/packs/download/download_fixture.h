@@ -14,6 +14,7 @@
 #include "game/core/state/progress_store.h"
 #include "game/core/state/room_table.h"
 #include "game/core/touch/mt_obj.h"
+#include "game/languages/screen/obj_btn_lang.h"  // the language screen is in the game
 #include "tests/game/core/game_fixture.h"
 
 namespace wy::game::test {
@@ -42,10 +43,6 @@ public:
     void user_event(int n) override { events.push_back(n); }
 };
 
-class obj_btn_lang : public Instance {
-    WY_OBJECT(obj_btn_lang, Instance)
-};
-
 class DownloadTest : public GameTest {
 protected:
     void SetUp() override {
@@ -56,6 +53,13 @@ protected:
             {.width = 200, .height = 20, .frames = 2, .xorig = 100, .yorig = 10});
         renderer.sprite_set_name(bar, "spr_loading_bar");
         write_png(asset_dir() + "/" + sprite_tree_path("menu/spr_big_frame.png"), 600, 400);
+        // The download dialog's pictures.
+        for (const char* icon : {"spr_progressbar_0", "spr_progressbar_1", "spr_connect",
+                                 "spr_conn_err", "spr_conn_b"}) {
+            write_png(
+                asset_dir() + "/" + sprite_tree_path(std::string("menu/lang/") + icon + ".png"), 60,
+                60);
+        }
         for (int house : {3, 5, 6, 7}) {
             for (int stage = 0; stage < get_level_nums(house); ++stage) {
                 write_png(asset_dir() + "/" +
