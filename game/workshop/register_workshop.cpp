@@ -8,6 +8,15 @@
 #include "game/workshop/g1_assemble/probe.h"
 #include "game/workshop/g1_assemble/puzzle.h"
 #include "game/workshop/g1_assemble/tools.h"
+#include "game/workshop/g2_wash/brush.h"
+#include "game/workshop/g2_wash/control.h"
+#include "game/workshop/g2_wash/foam_gun.h"
+#include "game/workshop/g2_wash/hose.h"
+#include "game/workshop/g2_wash/machine.h"
+#include "game/workshop/g2_wash/wash_state.h"
+#include "game/workshop/g2_wash/water.h"
+#include "engine/water/water_api.h"
+#include "game/core/screen/fit_to_screen.h"
 
 namespace wy::game {
 
@@ -20,6 +29,21 @@ void register_workshop(GameSetup& setup) {
     setup.place(rm_g1_assemble, object_of<obj_g1_background>(), 512, 288, 1000);
     setup.place(rm_g1_assemble, object_of<obj_g1_lift>(), 560, 520, 10);
     setup.place(rm_g1_assemble, object_of<obj_g1_control>(), 0, 0);
+
+    register_objects<obj_g2_control, obj_g2_background, obj_g2_machine, obj_g2_bubleholder,
+                     obj_g2_foamgun, obj_g2_foamTriangle, obj_g2_brush, obj_g2_water_figater,
+                     obj_g2_hose, obj_g2_hosew>();
+    // The wash room: the backdrop, the brush waiting at the left, the foam gun at the right.
+    setup.place(rm_g2_wash, object_of<obj_g2_background>(), 512, 288, 20);
+    setup.place(rm_g2_wash, object_of<obj_g2_brush>(), 125, 288, 0);
+    setup.place(rm_g2_wash, object_of<obj_g2_foamgun>(), 870, 420, -1);
+    setup.place(rm_g2_wash, object_of<obj_g2_control>(), 0, 0);
+    setup.add_creation_code(rm_g2_wash, [] {
+        physics_world_update_speed(30);
+        physics_world_update_iterations(1);
+        physics_world_gravity(0, 40);
+        fitToScreen();
+    });
 }
 
 }  // namespace wy::game
