@@ -1,5 +1,7 @@
 #include "game/workshop/register_workshop.h"
 
+#include "engine/water/water_api.h"
+#include "game/core/screen/fit_to_screen.h"
 #include "game/core/state/room_table.h"
 #include "game/workshop/g1_assemble/control.h"
 #include "game/workshop/g1_assemble/hand.h"
@@ -15,8 +17,6 @@
 #include "game/workshop/g2_wash/machine.h"
 #include "game/workshop/g2_wash/wash_state.h"
 #include "game/workshop/g2_wash/water.h"
-#include "engine/water/water_api.h"
-#include "game/core/screen/fit_to_screen.h"
 
 namespace wy::game {
 
@@ -41,7 +41,7 @@ void register_workshop(GameSetup& setup) {
     setup.add_creation_code(rm_g2_wash, [] {
         physics_world_update_speed(30);
         physics_world_update_iterations(1);
-        physics_world_gravity(0, 40);
+        physics_world_gravity(0, 0);  // the foam stays where it lands
         fitToScreen();
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The wash room's own pictures: the foam cone sprayed from the foam gun and the stretch of
-// hose laid along the gun's curve. Neither has words on it.
+// The wash room's own pictures: the foam cone sprayed from the foam gun, the stretch of hose
+// laid along the gun's curve, the soap bubbles and the foam clumps. None has words on it.
 #include <string>
 
 #include "tools/assets/canvas.h"
@@ -12,6 +12,6 @@ namespace wy::assets {
 bool is_wash_look(const std::string& kind);
 
 // The picture of `look` at scale k.
-Canvas paint_wash_look(const Look& look, double k);
+Canvas paint_wash_look(const Look& look, int frames, double k);
 
 }  // namespace wy::assets

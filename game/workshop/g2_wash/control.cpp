@@ -17,8 +17,8 @@
 #include "game/workshop/g2_wash/hose.h"
 #include "game/workshop/g2_wash/machine.h"
 #include "game/workshop/g2_wash/wash_state.h"
-#include "game/workshop/g2_wash/water.h"
 #include "game/workshop/g2_wash/wash_support.h"
+#include "game/workshop/g2_wash/water.h"
 
 namespace wy::game {
 namespace {
@@ -85,7 +85,8 @@ void obj_g2_control::brush_done() {
 void obj_g2_control::water_done() {
     if (global.cur_house == tutorial_house) {
         const int praise[] = {1, 8, 9};
-        gso = sndPlay("gc_inspiration_" + std::to_string(praise[rt().random().irandom_range(0, 2)]));
+        gso =
+            sndPlay("gc_inspiration_" + std::to_string(praise[rt().random().irandom_range(0, 2)]));
     }
     for (obj_g2_hosew* h : rt().all<obj_g2_hosew>()) rt().instance_destroy(h);
     for (obj_g2_bubleholder* w : rt().all<obj_g2_bubleholder>()) rt().instance_destroy(w);

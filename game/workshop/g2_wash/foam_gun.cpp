@@ -130,7 +130,8 @@ void obj_g2_foamgun::end_step() {
         loop_gain(soap_s, 1, loop_fade_ms);
         loop_gain(soap_so, 0, loop_fade_ms);
         spray();
-        if (!cone()) rt().instance_create<obj_g2_foamTriangle>(x + nozzle_dx, y + nozzle_dy, depth - 0.5);
+        if (!cone())
+            rt().instance_create<obj_g2_foamTriangle>(x + nozzle_dx, y + nozzle_dy, depth - 0.5);
         if (busy && wash) wash->foam_check(*this);
     } else {
         remove_cone();
@@ -152,8 +153,11 @@ void obj_g2_foamgun::stop_spray() {
 
 void obj_g2_foamgun::arrive_gone() {
     stop_spray();
-    if (Instance* hose = rt().find(hose_)) rt().instance_destroy(hose);
     rt().instance_destroy(this);
+}
+
+void obj_g2_foamgun::destroy() {
+    if (Instance* hose = rt().find(hose_)) rt().instance_destroy(hose);
 }
 
 void obj_g2_foamgun::alarm_event(int n) {

@@ -26,6 +26,7 @@ public:
     void on_press() override;
     void on_release() override;
     void room_end() override;
+    void destroy() override;  // the hose goes with it
 
     // Goes home at 30 px a frame unless it is there.
     void send_home();

@@ -73,8 +73,8 @@ SpriteId obj_g2_machine::render_still(double s, double w, double h, double ox, d
     gpu_set_alphatestenable(test);
     gpu_set_alphatestref(ref);
     surface_reset_target();
-    SpriteId still = sprite_create_from_surface(target, 0, 0, iw, ih, static_cast<int>(std::lround(ox)),
-                                                static_cast<int>(std::lround(oy)));
+    SpriteId still = sprite_create_from_surface(
+        target, 0, 0, iw, ih, static_cast<int>(std::lround(ox)), static_cast<int>(std::lround(oy)));
     surface_free(target);
     return still;
 }
@@ -84,8 +84,9 @@ void obj_g2_machine::drive_off() {
     skeleton_animation_set(*this, "action");
     image_index = 0;
     image_speed = 1;
-    act_snd = engine_start_snd(name, global.sound != 0,
-                               [](int sound, bool loop, int priority) { return snd(sound, loop, priority); });
+    act_snd = engine_start_snd(name, global.sound != 0, [](int sound, bool loop, int priority) {
+        return snd(sound, loop, priority);
+    });
 }
 
 void obj_g2_machine::animation_end() {

@@ -27,8 +27,7 @@ int random_int(int lo, int hi) { return rt().random().irandom_range(lo, hi); }
 
 // A layer as large as the still picture with its origin, from what `paint` draws into it at
 // the picture's coordinates, then cut to the machine's shape.
-SpriteId layer(SpriteId still, Colour clear, bool alpha_only,
-               const std::function<void()>& paint) {
+SpriteId layer(SpriteId still, Colour clear, bool alpha_only, const std::function<void()>& paint) {
     Renderer& r = rt().renderer();
     int w = r.sprite_get_width(still), h = r.sprite_get_height(still);
     SurfaceId s = surface_create(w, h);
@@ -111,7 +110,8 @@ void obj_g2_bubleholder::build_layers() {
     spr_foam = layer(still, c_black, false, [&] {
         if (!exists(texture)) return;
         // Large enough to cover the picture whichever way it turns.
-        double side = std::max(1, std::min(r.sprite_get_width(texture), r.sprite_get_height(texture)));
+        double side =
+            std::max(1, std::min(r.sprite_get_width(texture), r.sprite_get_height(texture)));
         double k = 2 * std::hypot(w, h) / side;
         draw_sprite_ext(texture, 0, ox, oy, soap_scalex * k, soap_scaley * k, soap_angle, c_white,
                         1);
@@ -302,8 +302,8 @@ void obj_g2_bubleholder::draw() {
     SpriteId foam = global.spr("spr_g2_foam");
     if (exists(foam)) {
         for (int k = blob_first; k <= blob_last; ++k) {
-            physics_particle_draw_ext(phy_particle_flag_water, k, foam, k - blob_first, 0.8, 0.8,
-                                      0, c_white, 1);
+            physics_particle_draw_ext(phy_particle_flag_water, k, foam, k - blob_first, 0.8, 0.8, 0,
+                                      c_white, 1);
         }
     }
 }

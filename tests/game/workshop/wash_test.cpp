@@ -210,7 +210,8 @@ TEST_F(Wash, APressDuringTheTutorialHintFlightTakesTheColumnOnce) {
     bot->release(at, c->y);
     int starts = 0;
     for (const auto& e : analytics()) {
-        if (e["event"] == "first_step_1session" && e.dump().find("\"wash_start\"") != std::string::npos)
+        if (e["event"] == "first_step_1session" &&
+            e.dump().find("\"wash_start\"") != std::string::npos)
             ++starts;
     }
     EXPECT_EQ(starts, 1);
