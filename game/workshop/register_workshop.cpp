@@ -1,5 +1,7 @@
 #include "game/workshop/register_workshop.h"
 
+#include "engine/water/water_api.h"
+#include "game/core/screen/fit_to_screen.h"
 #include "game/core/state/room_table.h"
 #include "game/workshop/g1_assemble/control.h"
 #include "game/workshop/g1_assemble/hand.h"
@@ -8,7 +10,14 @@
 #include "game/workshop/g1_assemble/probe.h"
 #include "game/workshop/g1_assemble/puzzle.h"
 #include "game/workshop/g1_assemble/tools.h"
+#include "game/workshop/g2_wash/brush.h"
+#include "game/workshop/g2_wash/control.h"
+#include "game/workshop/g2_wash/foam_gun.h"
 #include "game/workshop/g2_wash/hand.h"
+#include "game/workshop/g2_wash/hose.h"
+#include "game/workshop/g2_wash/machine.h"
+#include "game/workshop/g2_wash/wash_state.h"
+#include "game/workshop/g2_wash/water.h"
 #include "game/workshop/g3_fueling/control.h"
 #include "game/workshop/g3_fueling/gun.h"
 #include "game/workshop/g3_fueling/machine.h"
@@ -54,6 +63,21 @@ void register_workshop(GameSetup& setup) {
     setup.place(rm_g5_repair, object_of<obj_g5_control>(), 0, 0);
 
     register_objects<obj_win, obj_win_bg, obj_win_trans, obj_win_end>();
+
+    register_objects<obj_g2_control, obj_g2_background, obj_g2_machine, obj_g2_bubleholder,
+                     obj_g2_foamgun, obj_g2_foamTriangle, obj_g2_brush, obj_g2_water_figater,
+                     obj_g2_hose, obj_g2_hosew>();
+    // The wash room: the backdrop, the brush waiting at the left, the foam gun at the right.
+    setup.place(rm_g2_wash, object_of<obj_g2_background>(), 512, 288, 20);
+    setup.place(rm_g2_wash, object_of<obj_g2_brush>(), 125, 288, 0);
+    setup.place(rm_g2_wash, object_of<obj_g2_foamgun>(), 870, 420, -1);
+    setup.place(rm_g2_wash, object_of<obj_g2_control>(), 0, 0);
+    setup.add_creation_code(rm_g2_wash, [] {
+        physics_world_update_speed(30);
+        physics_world_update_iterations(1);
+        physics_world_gravity(0, 0);  // the foam stays where it lands
+        fitToScreen();
+    });
 }
 
 }  // namespace wy::game

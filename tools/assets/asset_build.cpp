@@ -21,6 +21,7 @@
 #include "tools/assets/speech.h"
 #include "tools/assets/ui_art.h"
 #include "tools/assets/voice_text.h"
+#include "tools/assets/wash_art.h"
 #include "tools/assets/zip_writer.h"
 
 namespace wy::assets {
@@ -128,6 +129,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (kind == "scene_picture") return paint_scene_picture(f, k);
     if (is_map_look(kind)) return paint_map_look(look, k);
     if (kind == fueling_look) return paint_fueling_look(look, f.frames, k);
+    if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
     return paint_look(look, f.frames, k);
 }
 
