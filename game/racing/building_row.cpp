@@ -43,9 +43,9 @@ void place(BuildingRow& row, double x0, Gap gap) {
     row.y_coord.assign(static_cast<std::size_t>(row.num), 0);
     for (int i = 0; i < row.num; ++i) {
         auto s = static_cast<std::size_t>(i);
-        row.x_coord[s] = i == 0 ? x0
-                                : row.x_coord[s - 1] +
-                                      (width_of(row, i - 1) + width_of(row, i)) / 2 + gap(i);
+        row.x_coord[s] =
+            i == 0 ? x0
+                   : row.x_coord[s - 1] + (width_of(row, i - 1) + width_of(row, i)) / 2 + gap(i);
         row.y_coord[s] = ground_line - height_of(row, i) / 2 - shift;
     }
 }

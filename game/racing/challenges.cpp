@@ -46,7 +46,8 @@ std::vector<Value>& seasonal_list(RaceMode mode, int& last) {
     bool halloween = mode == RaceMode::halloween;
     std::vector<Value>& list =
         halloween ? global.racing_halloween_challenges : global.racing_india_challenges;
-    const std::vector<std::string>& names = halloween ? halloween_challenges() : diwali_challenges();
+    const std::vector<std::string>& names =
+        halloween ? halloween_challenges() : diwali_challenges();
     if (list.empty()) fill(list, names);
     last = static_cast<int>(list.size()) - 1;
     return list;
@@ -95,30 +96,48 @@ int* tutorial_flag(Family family) {
 
 const std::vector<std::string>& regular_challenges() {
     static const std::vector<std::string> names = {
-        "choose_hatch",   "choose_traffic_light", "choose_stone",        "choose_branch",
-        "choose_animal",  "choose_sand",          "choose_puddle",       "lever_logs",
-        "lever_lamp",     "lever_bridge",         "pick_up_fruits",      "pick_up_bricks",
-        "pick_up_instruments", "pick_up_garbage", "puzzle_car",          "puzzle_bridge"};
+        "choose_hatch",        "choose_traffic_light", "choose_stone",   "choose_branch",
+        "choose_animal",       "choose_sand",          "choose_puddle",  "lever_logs",
+        "lever_lamp",          "lever_bridge",         "pick_up_fruits", "pick_up_bricks",
+        "pick_up_instruments", "pick_up_garbage",      "puzzle_car",     "puzzle_bridge"};
     return names;
 }
 
 const std::vector<std::string>& halloween_challenges() {
-    static const std::vector<std::string> names = {
-        "choose_garland_with_bulbs", "choose_paper_garland", "lever_ghost",
-        "lever_confetti",            "choose_silhouette",    "pick_dynamite_halloween",
-        "choose_garland",            "puzzle_witch",         "choose_flags",
-        "pick_candies",              "lever_ghost",          "pick_pumpkin",
-        "choose_garland_with_bulbs", "lever_confetti",       "choose_paper_garland",
-        "puzzle_pumpkin"};
+    static const std::vector<std::string> names = {"choose_garland_with_bulbs",
+                                                   "choose_paper_garland",
+                                                   "lever_ghost",
+                                                   "lever_confetti",
+                                                   "choose_silhouette",
+                                                   "pick_dynamite_halloween",
+                                                   "choose_garland",
+                                                   "puzzle_witch",
+                                                   "choose_flags",
+                                                   "pick_candies",
+                                                   "lever_ghost",
+                                                   "pick_pumpkin",
+                                                   "choose_garland_with_bulbs",
+                                                   "lever_confetti",
+                                                   "choose_paper_garland",
+                                                   "puzzle_pumpkin"};
     return names;
 }
 
 const std::vector<std::string>& diwali_challenges() {
-    static const std::vector<std::string> names = {
-        "choose_flags",   "choose_flashlight", "lever_garland_with_bulbs", "lever_flower",
-        "choose_ridgepole", "pick_candle",     "choose_garland",           "puzzle_rangoli",
-        "choose_flags",   "pick_dynamite",     "choose_flashlight",        "pick_lamp",
-        "lever_garland_with_bulbs", "lever_flower"};
+    static const std::vector<std::string> names = {"choose_flags",
+                                                   "choose_flashlight",
+                                                   "lever_garland_with_bulbs",
+                                                   "lever_flower",
+                                                   "choose_ridgepole",
+                                                   "pick_candle",
+                                                   "choose_garland",
+                                                   "puzzle_rangoli",
+                                                   "choose_flags",
+                                                   "pick_dynamite",
+                                                   "choose_flashlight",
+                                                   "pick_lamp",
+                                                   "lever_garland_with_bulbs",
+                                                   "lever_flower"};
     return names;
 }
 

@@ -18,8 +18,9 @@ struct Bounds {
 constexpr Bounds diwali_bounds{-110, 110, -119, 63};
 constexpr Bounds halloween_bounds{-130, 150, -105, 110};
 
-const Table diwali_base{{1, 3, 2, 1, 1, 3, 2, 2, 3, 5, 2, 2, 2, 1, 2, 2},
-                        {{0, {{0, -16}}}, {9, {{-69, 27}, {69, 27}, {0, -92}, {-72, -52}, {69, -50}}}}};
+const Table diwali_base{
+    {1, 3, 2, 1, 1, 3, 2, 2, 3, 5, 2, 2, 2, 1, 2, 2},
+    {{0, {{0, -16}}}, {9, {{-69, 27}, {69, 27}, {0, -92}, {-72, -52}, {69, -50}}}}};
 
 const std::map<std::string, Table, std::less<>>& diwali_tables() {
     static const std::map<std::string, Table, std::less<>> tables = [] {
@@ -34,12 +35,20 @@ const std::map<std::string, Table, std::less<>>& diwali_tables() {
         t["choose_garland"] = low10;
         t["choose_flashlight_0"] = {{3, 8, 5, 3, 3, 7, 4, 5, 8, 9, 6, 5, 4, 4, 6, 6},
                                     {{0, {{-35, -28}, {35, -25}, {-1, -25}}}}};
-        t["lever_garland_with_bulbs"] = {
-            {2, 6, 4, 6, 2, 5, 4, 4, 8, 11, 7, 6, 6, 4, 6, 4},
-            {{0, {{-23, -21}, {24, -21}}},
-             {9,
-              {{-23, -96}, {27, -96}, {-97, -58}, {-47, -57}, {2, -58}, {52, -57}, {96, 21},
-               {46, 21}, {-98, 21}, {-49, 21}, {-1, 21}}}}};
+        t["lever_garland_with_bulbs"] = {{2, 6, 4, 6, 2, 5, 4, 4, 8, 11, 7, 6, 6, 4, 6, 4},
+                                         {{0, {{-23, -21}, {24, -21}}},
+                                          {9,
+                                           {{-23, -96},
+                                            {27, -96},
+                                            {-97, -58},
+                                            {-47, -57},
+                                            {2, -58},
+                                            {52, -57},
+                                            {96, 21},
+                                            {46, 21},
+                                            {-98, 21},
+                                            {-49, 21},
+                                            {-1, 21}}}}};
         return t;
     }();
     return tables;
@@ -55,9 +64,8 @@ const std::map<std::string, Table, std::less<>>& halloween_tables() {
         Table bulbs{{3, 2, 2, 3, 2, 2, 4, 3, 3, 2, 3}, {{0, {{-45, -68}, {44, -68}, {1, 33}}}}};
         t["choose_garland_with_bulbs"] = bulbs;
         t["choose_paper_garland"] = bulbs;
-        t["choose_silhouette"] = {
-            {5, 3, 3, 4, 3, 3, 5, 5, 3, 5, 3},
-            {{0, {{-3, -48}, {85, -61}, {-83, -61}, {66, 22}, {-66, 25}}}}};
+        t["choose_silhouette"] = {{5, 3, 3, 4, 3, 3, 5, 5, 3, 5, 3},
+                                  {{0, {{-3, -48}, {85, -61}, {-83, -61}, {66, 22}, {-66, 25}}}}};
         return t;
     }();
     return tables;
@@ -82,16 +90,14 @@ std::vector<Offset> spread(int count, int variant, const Bounds& b) {
 std::vector<Offset> get_assemble_coord(bool diwali, const std::string& kind, int variant) {
     const auto& tables = diwali ? diwali_tables() : halloween_tables();
     auto it = tables.find(kind);
-    if (it == tables.end() || variant < 0 ||
-        variant >= static_cast<int>(it->second.counts.size()))
+    if (it == tables.end() || variant < 0 || variant >= static_cast<int>(it->second.counts.size()))
         return {};
     const Table& t = it->second;
     auto row = t.rows.find(variant);
-    std::vector<Offset> out =
-        row != t.rows.end()
-            ? row->second
-            : spread(t.counts[static_cast<std::size_t>(variant)], variant,
-                     diwali ? diwali_bounds : halloween_bounds);
+    std::vector<Offset> out = row != t.rows.end()
+                                  ? row->second
+                                  : spread(t.counts[static_cast<std::size_t>(variant)], variant,
+                                           diwali ? diwali_bounds : halloween_bounds);
     for (Offset& o : out) o.dy += t.lower;
     return out;
 }

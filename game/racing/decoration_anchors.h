@@ -28,7 +28,7 @@ std::vector<std::pair<double, double>> row_anchors(const BuildingRow& row, bool 
 const std::vector<std::pair<double, double>>& ghost_anchors();
 
 // Three anchors about each ridgepole pillar.
-std::vector<std::pair<double, double>> ridgepole_anchors(const std::vector<std::pair<double, double>>& pillars,
-                                                         double pillar_height);
+std::vector<std::pair<double, double>> ridgepole_anchors(
+    const std::vector<std::pair<double, double>>& pillars, double pillar_height);
 
 }  // namespace wy::game

@@ -66,8 +66,8 @@ void draw_if(SpriteId s, double x, double y, double xs = 1, double ys = 1, doubl
 void draw_bridge_scene(double dx, double road_alpha) {
     for (const BridgePart& b : bridge_scene) {
         std::string file = b.file;
-        SpriteId s = load_sprite("spr_racing_bridge_" + file,
-                                 "g6_racing/puzzle/bridge/" + file + ".png");
+        SpriteId s =
+            load_sprite("spr_racing_bridge_" + file, "g6_racing/puzzle/bridge/" + file + ".png");
         draw_if(s, b.x + dx, b.y, b.xscale, b.yscale, b.road ? road_alpha : 1);
     }
 }
@@ -397,11 +397,12 @@ void obj_g6_control::draw_seasonal_scenery() {
             if (either({"choose_silhouette"})) {
                 for (std::size_t i = 0; i < r->assemble_coord.size() && i < asm_thing_order.size();
                      ++i) {
-                    std::string word = std::to_string(btn_choosed_inx + 1) + "_" + asm_thing_order[i];
-                    SpriteId s = load_sprite(
-                        "spr_halloween_racing_asm_thing_choose_silhouette_" + word,
-                        "g6_racing/season/halloween/choose_silhouette/" + choose_btn_name + "_" +
-                            word + ".png");
+                    std::string word =
+                        std::to_string(btn_choosed_inx + 1) + "_" + asm_thing_order[i];
+                    SpriteId s =
+                        load_sprite("spr_halloween_racing_asm_thing_choose_silhouette_" + word,
+                                    "g6_racing/season/halloween/choose_silhouette/" +
+                                        choose_btn_name + "_" + word + ".png");
                     draw_decorations({r->assemble_coord[i]}, s);
                 }
             } else {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/runtime/instance.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/instance.h"
 #include "game/core/touch/mt_obj.h"
 #include "game/racing/building_row.h"
 #include "game/racing/challenges.h"

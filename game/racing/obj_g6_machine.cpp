@@ -134,7 +134,8 @@ void obj_g6_machine::play_hint_voice() {
         line = pick("ph_continue_", 1, 4);
     } else {
         const int* flag = tutorial_flag(challenge_family(name));
-        bool tutorial = flag && *flag == 1 && rt().instance_number(ObjectRegistry::find("obj_g6_hand")) > 0;
+        bool tutorial =
+            flag && *flag == 1 && rt().instance_number(ObjectRegistry::find("obj_g6_hand")) > 0;
         line = hint_line(name, tutorial);
     }
     if (!line.empty()) sndPlay(line);

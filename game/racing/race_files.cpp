@@ -20,8 +20,8 @@ const std::vector<std::string>& race_files() {
             "g6_racing/puzzle/bridge/column_2_1.png", "g6_racing/puzzle/bridge/bridge_road_1.png",
             "g6_racing/puzzle/bridge/bridge_road_2.png",
             "g6_racing/puzzle/bridge/blue_bridge_1_front.png",
-            "g6_racing/puzzle/bridge/blue_bridge_1_front_slot.png", "g6_racing/puzzle/dark_slot.png",
-            "g6_racing/choose/choose_traffic_light/zebra.png",
+            "g6_racing/puzzle/bridge/blue_bridge_1_front_slot.png",
+            "g6_racing/puzzle/dark_slot.png", "g6_racing/choose/choose_traffic_light/zebra.png",
             "g6_racing/season/india/lever_garland_with_bulbs/garland_off.png",
             "g6_racing/season/india/lever_garland_with_bulbs/garland_on.png",
             "g6_racing/season/india/choose_ridgepole/pillars.png"};

@@ -42,7 +42,8 @@ void road(VectorCanvas& v, double w, double h, double k, bool gap) {
     v.fill({240, 240, 230, 255});
     if (gap) {  // the river the bridge puzzle spans, in the middle of the panel
         v.rect(w * 0.48, road_top * k - 10 * k, w * 0.32, h - road_top * k + 10 * k);
-        v.fill_linear({0, road_top * k}, {0, h}, {{0, {70, 140, 210, 255}}, {1, {30, 80, 160, 255}}});
+        v.fill_linear({0, road_top * k}, {0, h},
+                      {{0, {70, 140, 210, 255}}, {1, {30, 80, 160, 255}}});
     }
 }
 

@@ -50,7 +50,9 @@ TEST_F(Challenges, TheIndexReArmsOddPairsAndTutorialsForceTheirPair) {
         global.challenge_index = c.index;
         prepare_challenge_index();
         EXPECT_EQ(global.challenge_index, c.want_index);
-        if (c.rearmed_key) EXPECT_EQ(stored(c.rearmed_key), "1");
+        if (c.rearmed_key) {
+            EXPECT_EQ(stored(c.rearmed_key), "1");
+        }
     }
 }
 
@@ -99,21 +101,26 @@ TEST_F(Challenges, StopsAndPanelsFollowTheChallenge) {
         double second;
         const char* second_panel;
     };
-    for (const Case& c : {Case{"choose_hatch", 2880, "g6_racing/bg_4_0.png", 4320, nullptr},
-                          Case{"puzzle_car", 2880, "g6_racing/bg_4_0.png", 4320, "g6_racing/bg_4_0.png"},
-                          Case{"puzzle_bridge", 2730, "g6_racing/bg_2_0.png", 4170, "g6_racing/bg_2_0.png"},
-                          Case{"lever_lamp", 2630, "g6_racing/bg_3_0.png", 4068, "g6_racing/bg_3_0.png"},
-                          Case{"choose_flags", 2730, nullptr, 4170, nullptr},
-                          Case{"lever_garland_with_bulbs", 2480, nullptr, 3920, nullptr}}) {
+    for (const Case& c :
+         {Case{"choose_hatch", 2880, "g6_racing/bg_4_0.png", 4320, nullptr},
+          Case{"puzzle_car", 2880, "g6_racing/bg_4_0.png", 4320, "g6_racing/bg_4_0.png"},
+          Case{"puzzle_bridge", 2730, "g6_racing/bg_2_0.png", 4170, "g6_racing/bg_2_0.png"},
+          Case{"lever_lamp", 2630, "g6_racing/bg_3_0.png", 4068, "g6_racing/bg_3_0.png"},
+          Case{"choose_flags", 2730, nullptr, 4170, nullptr},
+          Case{"lever_garland_with_bulbs", 2480, nullptr, 3920, nullptr}}) {
         SCOPED_TRACE(c.name);
         Stop a = first_stop(c.name);
         EXPECT_EQ(a.point, c.first);
         EXPECT_EQ(a.panel ? a.panel->file : "", c.first_panel ? c.first_panel : "");
-        if (a.panel) EXPECT_EQ(a.panel->panel, 1);
+        if (a.panel) {
+            EXPECT_EQ(a.panel->panel, 1);
+        }
         Stop b = second_stop(c.name, a.point);
         EXPECT_EQ(b.point, c.second);
         EXPECT_EQ(b.panel ? b.panel->file : "", c.second_panel ? c.second_panel : "");
-        if (b.panel) EXPECT_EQ(b.panel->panel, 2);
+        if (b.panel) {
+            EXPECT_EQ(b.panel->panel, 2);
+        }
     }
 }
 
@@ -121,7 +128,8 @@ TEST_F(Challenges, RowHousesStandOnTheLineAndAnchorCountsHoldWhateverTheShuffle)
     BuildingRow hal = halloween_row();
     ASSERT_EQ(hal.num, 22);
     for (int i = 0; i < hal.num; ++i) {
-        double h = rt().renderer().sprite_get_height(hal.spr[static_cast<std::size_t>(hal.order[i])]);
+        double h =
+            rt().renderer().sprite_get_height(hal.spr[static_cast<std::size_t>(hal.order[i])]);
         EXPECT_DOUBLE_EQ(hal.y_coord[i] + h / 2, 340);
     }
     EXPECT_EQ(hal.x_coord[0], 110);
@@ -131,13 +139,12 @@ TEST_F(Challenges, RowHousesStandOnTheLineAndAnchorCountsHoldWhateverTheShuffle)
         std::size_t anchors;
     };
     BuildingRow diw = diwali_row("choose_flags");
-    for (const Count& c : {Count{false, "choose_flags", 32}, Count{false, "choose_garland", 122},
-                           Count{false, "choose_garland_with_bulbs", 58},
-                           Count{false, "choose_paper_garland", 58},
-                           Count{false, "choose_silhouette", 84}, Count{true, "choose_flags", 68},
-                           Count{true, "choose_flashlight_1", 68},
-                           Count{true, "choose_garland", 68},
-                           Count{true, "choose_flashlight_0", 172}}) {
+    for (const Count& c :
+         {Count{false, "choose_flags", 32}, Count{false, "choose_garland", 122},
+          Count{false, "choose_garland_with_bulbs", 58}, Count{false, "choose_paper_garland", 58},
+          Count{false, "choose_silhouette", 84}, Count{true, "choose_flags", 68},
+          Count{true, "choose_flashlight_1", 68}, Count{true, "choose_garland", 68},
+          Count{true, "choose_flashlight_0", 172}}) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(row_anchors(c.diwali ? diw : hal, c.diwali, c.kind).size(), c.anchors);
     }

@@ -16,8 +16,9 @@ TEST_F(RaceFiles, EveryListedFileLoadsFromTheBuiltTree) {
     for (const std::string& file : race_files()) {
         SpriteId s = load_sprite("spr_walk_" + std::to_string(n++), file);
         EXPECT_TRUE(rt().renderer().sprite_exists(s) && !is_placeholder(s)) << file;
-        if (file.find("/bg_") != std::string::npos)
+        if (file.find("/bg_") != std::string::npos) {
             EXPECT_EQ(rt().renderer().sprite_get_width(s), 1440) << file;
+        }
     }
     EXPECT_FALSE(rt().ended());
 }

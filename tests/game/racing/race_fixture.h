@@ -33,10 +33,11 @@ protected:
     // Starts a game whose language is chosen, turns racing on and waits for the map.
     void reach_map() {
         write_settings("[main]\nlang=en\n");
+        write_map("loaded_pack.map", {{"house", 0}, {"hospital", 0}, {"voice_en", 1}});
         start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
         global.racing_on = 1;
         bot = std::make_unique<wy::test::PlayBot>(rt());
-        ASSERT_TRUE(bot->wait_room(rm_menu_map, 400));
+        ASSERT_TRUE(bot->wait_room(rm_menu_map, 400)) << "room " << rt().room();
     }
 
     obj_g6_control* control() { return rt().first<obj_g6_control>(); }

@@ -15,11 +15,12 @@
 namespace wy::game::test {
 namespace {
 
-
 class Race : public RaceTest {
 protected:
-    void enter_from_map(RaceMode mode) {
+    // `at_map` runs once the map is reached, before the race is entered.
+    void enter_from_map(RaceMode mode, const std::function<void()>& at_map = {}) {
         reach_map();
+        if (at_map) at_map();
         std::vector<obj_g6_enter*> buttons = rt().all<obj_g6_enter>();
         ASSERT_EQ(buttons.size(), 2u);
         if (mode == RaceMode::regular) {
@@ -140,10 +141,11 @@ TEST_F(Race, TouchIsOffOnlyWhereTheTutorialHandDemonstrates) {
 }
 
 TEST_F(Race, AHalloweenRaceFromTheMapReportsItsEntryAndTaskNumbers) {
-    reach_map();
-    global.runCount = 3;
-    global.racing_analytics_global_cycle = 2;
-    enter_from_map(RaceMode::halloween);
+    enter_from_map(RaceMode::halloween, [] {
+        global.racing_sesonal = "halloween";  // as the start room chose it by region
+        global.runCount = 3;
+        global.racing_analytics_global_cycle = 2;
+    });
     // The choose tutorial forces the first pair.
     EXPECT_EQ(global.challenge_index, 0);
     EXPECT_EQ(control()->challenge_name, "choose_garland_with_bulbs");
@@ -164,6 +166,31 @@ TEST_F(Race, AHalloweenRaceFromTheMapReportsItsEntryAndTaskNumbers) {
     ASSERT_TRUE(bot->wait_until([&] { return control()->is_camera_move == 1; }, 5));
     nlohmann::json report = race_events().back()["params"];
     EXPECT_EQ(report, nlohmann::json::object({{"0_1+choice_paper_garland", "3"}}));
+}
+
+class RaceSeason : public GameTest {};
+
+TEST_F(RaceSeason, TheStartRoomChoosesTheSeasonByRegionWhileRacingIsOn) {
+    struct Case {
+        const char* reply;  // null: the lookup fails
+        int racing_on;
+        const char* season;
+    };
+    for (const Case& c :
+         {Case{"IN", 1, "diwali"}, Case{"lk\n", 1, "diwali"}, Case{"NP", 1, "diwali"},
+          Case{"DE", 1, "halloween"}, Case{nullptr, 1, ""}, Case{"IN", 0, ""}}) {
+        SCOPED_TRACE(c.reply ? c.reply : "failed");
+        write_settings("[main]\nlang=en\n");
+        start_game([](GameOptions& o) { o.ip_location_url = "http://geo.test/country"; });
+        global.racing_on = c.racing_on;
+        const FakeNetwork::Request* request = network.find("geo.test");
+        ASSERT_NE(request, nullptr);
+        c.reply ? network.reply(request->id, c.reply) : network.fail(request->id);
+        step(30);
+        EXPECT_EQ(global.racing_sesonal, c.season);
+        game.reset();
+        network = FakeNetwork();
+    }
 }
 
 }  // namespace
