@@ -31,10 +31,11 @@ void BM_RaceFrameCameraMoving(benchmark::State& state) {
     auto g = std::make_unique<Game>(std::move(o));
     g->start();
     Driver d(g->runtime());
-    d.step(120);
+    d.step(300);  // past the start room's routing
     global.racing_india_on = 1;
     room_goto_f(rm_g6_racing);
     d.step(60);
+    if (g->runtime().room() != rm_g6_racing) state.SkipWithError("the race room was not reached");
     for (auto _ : state) {
         auto* c = g->runtime().first<obj_g6_control>();
         if (c && !c->is_camera_move) {  // keep it driving: a fresh race at every stop
