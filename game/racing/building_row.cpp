@@ -77,7 +77,10 @@ BuildingRow diwali_row(const std::string& first_challenge) {
     bool garland = first_challenge == "lever_garland_with_bulbs";
     if (!garland) shuffle(row.order);
     std::string text;
-    for (int v : row.order) text += (text.empty() ? "" : ",") + std::to_string(v);
+    for (int v : row.order) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(v);
+    }
     dlog("$ORDER$: " + text);
     load_images(row, "india", "spr_racing_india_build_", diwali_variants);
     static constexpr double close_gaps[] = {-10, -6, -9, 0, -13, -10, 0};  // slots 9 to 15
