@@ -16,6 +16,7 @@
 #include "engine/runtime/driver.h"
 #include "game/compose/subsystems.h"
 #include "game/core/game.h"
+#include "game/core/state/global_state.h"
 #include "platform/audio/platform_audio.h"
 #include "platform/gl/gl_context.h"
 #include "platform/gl/gl_renderer.h"
@@ -100,6 +101,14 @@ void log_renderer_errors(gl::GlRenderer& renderer, Log& log) {
     renderer.set_log([&log](const std::string& line) { log.write(line); });
 }
 
+// With --dev, racing is on for a person trying it: the test entry buttons and the seasonal
+// house on the map, and the race on the racing stages.
+void turn_on_dev_racing(const app::Options& o) {
+    if (!o.dev) return;
+    game::global.racing_on = 1;
+    game::global.racing_regular_on = 1;
+}
+
 int run_headless(const app::Options& o, game::GameOptions go) {
     std::string error;
     std::unique_ptr<gl::HeadlessGl> context = gl::HeadlessGl::create(error);
@@ -130,6 +139,7 @@ int run_headless(const app::Options& o, game::GameOptions go) {
     }
     Screenshots shots(o, renderer.get(), log);
     g.start();
+    turn_on_dev_racing(o);
     Driver d(g.runtime());
     for (long long f = 1; (o.frames < 0 || f <= o.frames) && !g.runtime().ended(); ++f) {
         d.step();
@@ -165,6 +175,7 @@ int run_window(const app::Options& o, game::GameOptions go) {
     log_renderer_errors(*renderer, rt.log());
     Screenshots shots(o, renderer.get(), rt.log());
     g.start();
+    turn_on_dev_racing(o);
     sdl::EventPump pump;
     sdl::FramePacer pacer(Runtime::fps);
     for (long long f = 1; (o.frames < 0 || f <= o.frames) && !rt.ended(); ++f) {

@@ -40,7 +40,7 @@ std::string usage() {
            "  --save-dir DIR    where progress and settings are saved\n"
            "  --assets DIR      where the game's pictures and sounds are\n"
            "  --seed N          seed of the random generator (a whole number above 0)\n"
-           "  --dev             developer aids (debug keys, layout editors)\n"
+           "  --dev             developer aids (debug keys, layout editors), racing on\n"
            "  --display WxH     the display size of a headless run (default 1024x576);\n"
            "                    with a window, its first size\n"
            "  --screenshot-dir DIR     where screenshots go (PNG of the application surface)\n"

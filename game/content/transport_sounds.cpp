@@ -21,3 +21,26 @@ TankPos get_tank_pos(std::string_view transport) {
 }
 
 }  // namespace wy::game
+
+namespace wy::game {
+
+int get_parade_tran_snd(std::string_view animation) {
+    static constexpr std::string_view heavy[] = {"g2-hydro-hammer",
+                                                 "g3-bulldozer",
+                                                 "g6-trimming-machine",
+                                                 "g7-auger",
+                                                 "g8-soger",
+                                                 "Pzl_gml55_paver",
+                                                 "spr_a_destroyer",
+                                                 "spr_a_pipelayer",
+                                                 "g66_crushing_roller",
+                                                 "PZL_gml56_",
+                                                 "g88",
+                                                 "g99"};
+    for (std::string_view h : heavy) {
+        if (h == animation) return drive_sound_heavy;
+    }
+    return drive_sound_light;
+}
+
+}  // namespace wy::game

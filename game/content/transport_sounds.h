@@ -25,3 +25,13 @@ int engine_start_snd(std::string_view transport, bool sound_on, const PlaySound&
 TankPos get_tank_pos(std::string_view transport);
 
 }  // namespace wy::game
+
+namespace wy::game {
+
+// The looped drive sound of a machine by its animation name: the heavy one (625) for twelve
+// machines, the light one (624) for every other.
+inline constexpr int drive_sound_heavy = 625;
+inline constexpr int drive_sound_light = 624;
+int get_parade_tran_snd(std::string_view animation);
+
+}  // namespace wy::game

@@ -69,6 +69,15 @@ std::optional<Value> country_code(const std::string& body) {
 
 }  // namespace
 
+std::string racing_season_of(const Value& region) {
+    static constexpr std::string_view diwali_regions[] = {"LK", "NP", "IN"};
+    if (!region.is_text() || region.text().empty()) return "";
+    for (std::string_view r : diwali_regions) {
+        if (region.text() == r) return "diwali";
+    }
+    return "halloween";
+}
+
 void obj_start::create() {
     snd(start_jingle);
     Game::current().hooks().package_init();
@@ -107,6 +116,7 @@ void obj_start::alarm_event(int n) {
 void obj_start::poll_region() {
     if (region_answer_) {
         global.region = *region_answer_;
+        if (global.racing_on) global.racing_sesonal = racing_season_of(global.region);
         return;
     }
     alarm[region_poll] = region_poll_steps;

@@ -3,6 +3,7 @@
 // controller, asks for the region by IP location, checks the voice packs when the splash has
 // played, and routes to the first screen 3 s later (1 s when the region lookup failed).
 #include <optional>
+#include <string>
 
 #include "engine/core/value.h"
 #include "engine/runtime/runtime.h"
@@ -38,6 +39,10 @@ private:
     int region_request_ = -1;
     std::optional<Value> region_answer_;
 };
+
+// The seasonal race theme of a region: "diwali" in its regions, "halloween" in any other, none
+// when the lookup found no region.
+std::string racing_season_of(const Value& region);
 
 // The start room's creation: two unread flags, then the view fitted to the display.
 void rm_start_creation();

@@ -1,8 +1,23 @@
 #include "game/racing/register_racing.h"
 
-namespace wy::game {
+#include "game/core/state/room_table.h"
+#include "game/racing/obj_g6_btn_pitstop.h"
+#include "game/racing/obj_g6_control.h"
+#include "game/racing/obj_g6_enter.h"
+#include "game/racing/obj_g6_machine.h"
 
-// No object classes or room contents yet.
-void register_racing(GameSetup&) {}
+namespace wy::game {
+namespace {
+
+// Behind every object of the race.
+constexpr double control_depth = 100;
+
+}  // namespace
+
+void register_racing(GameSetup& setup) {
+    register_objects<obj_g6_control, obj_g6_machine, obj_g6_btn_pitstop, obj_g6_enter>();
+    setup.place(rm_g6_racing, object_of<obj_g6_control>(), 0, 0, control_depth);
+    setup.add_creation_code(rm_menu_map, place_race_entry_buttons);
+}
 
 }  // namespace wy::game

@@ -17,6 +17,7 @@
 #include "tools/assets/fueling_art.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/map_art.h"
+#include "tools/assets/racing_art.h"
 #include "tools/assets/scene_art.h"
 #include "tools/assets/speech.h"
 #include "tools/assets/ui_art.h"
@@ -130,6 +131,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (is_map_look(kind)) return paint_map_look(look, k);
     if (kind == fueling_look) return paint_fueling_look(look, f.frames, k);
     if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
+    if (is_racing_look(kind)) return paint_racing_look(look, k);
     return paint_look(look, f.frames, k);
 }
 

@@ -84,6 +84,7 @@ struct GlobalState {
     int racing_analytics_number = 0;
     int racing_analytics_session = 0;
     int racing_analytics_global_cycle = 0;
+    int racing_from_stage_chain = 0;  // the race was entered from the assemble room
 
     // --- Collection, events and tutorial ---
     int first_menu_click = 1;

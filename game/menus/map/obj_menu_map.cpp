@@ -91,10 +91,6 @@ void obj_menu_map::create() {
         global.grPlayed = 1;
     }
     create_named("obj_Zoppa_controller", 0, 0, 0);
-    if (global.racing_on) {
-        if (Instance* e = create_named("obj_g6_enter", 300, 500, depth + 20)) (void)e;
-        create_named("obj_g6_enter", 600, 500, depth + 20);
-    }
 }
 
 void obj_menu_map::destroy() {

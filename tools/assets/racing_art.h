@@ -1,0 +1,17 @@
+#pragma once
+// The race's own pictures: the track panels (plain, bridge gap, lamps, Halloween and Diwali
+// nights, the lit-road overlay), the seasonal houses of the track's row, the ghosts, the
+// garland pieces and the pit-stop button. None has words on it.
+#include <string>
+
+#include "tools/assets/canvas.h"
+#include "tools/assets/manifest.h"
+
+namespace wy::assets {
+
+bool is_racing_look(const std::string& kind);
+
+// The picture of `look` at scale k.
+Canvas paint_racing_look(const Look& look, double k);
+
+}  // namespace wy::assets
