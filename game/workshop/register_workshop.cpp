@@ -8,6 +8,9 @@
 #include "game/workshop/g1_assemble/probe.h"
 #include "game/workshop/g1_assemble/puzzle.h"
 #include "game/workshop/g1_assemble/tools.h"
+#include "game/workshop/g4_building/control.h"
+#include "game/workshop/g4_building/entity.h"
+#include "game/workshop/g4_building/view_shift.h"
 
 namespace wy::game {
 
@@ -20,6 +23,10 @@ void register_workshop(GameSetup& setup) {
     setup.place(rm_g1_assemble, object_of<obj_g1_background>(), 512, 288, 1000);
     setup.place(rm_g1_assemble, object_of<obj_g1_lift>(), 560, 520, 10);
     setup.place(rm_g1_assemble, object_of<obj_g1_control>(), 0, 0);
+
+    register_objects<obj_g4_control, obj_g4_entity>();
+    setup.place(rm_g4_building, object_of<obj_g4_control>(), 512, 288);
+    setup.add_creation_code(rm_g4_building, rm_g4_building_creation);
 }
 
 }  // namespace wy::game
