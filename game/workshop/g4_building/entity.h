@@ -41,6 +41,8 @@ public:
     void start_action();
     // Stops the animation on its last frame.
     void hold_last_frame();
+    // One step of this layer when the scene advances; the control layer also reports it.
+    void advance();
 
 private:
     bool has_action(int n) const;
@@ -52,8 +54,6 @@ private:
     void stop_build_sound();
     void action_ended();
     void rest_ended();
-    // One step of this layer when the scene advances; the control layer also reports it.
-    void advance();
     void report_step(int from);
     // A control layer with nothing to play or rest in would leave the scene waiting: it goes
     // on as if tapped, and completes the scene when no step is left.

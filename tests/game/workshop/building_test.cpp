@@ -53,20 +53,24 @@ protected:
         return skeleton_animation_get(*layer).starts_with("idle_");
     }
 
-    // Taps once in every resting loop until the scene completes; the number of taps taken.
-    int tap_to_completion(int frame_limit) {
-        obj_g4_control* c = g4_control();
-        int taps = 0;
-        for (int frames = 0; frames < frame_limit && !c->completed; ++frames) {
+    // Taps once in every resting loop until the scene completes; whether it did. The room
+    // changes soon after, so the controller is looked up by its id.
+    bool tap_to_completion(int frame_limit) {
+        const InstanceId control = g4_control()->id;
+        auto done = [&] {
+            auto* c = static_cast<obj_g4_control*>(rt().find(control));
+            return !c || c->completed;
+        };
+        for (int frames = 0; frames < frame_limit && !done(); ++frames) {
             obj_g4_entity* layer = control_layer();
             if (resting(layer) && !layer->do_click) {
                 bot->tap(512, 288);
-                if (layer->do_click) ++taps;
             } else {
                 bot->step();
             }
         }
-        return taps;
+        auto* c = static_cast<obj_g4_control*>(rt().find(control));
+        return c ? c->completed : rt().room() != rm_g4_building && !rt().ended();
     }
 
     int log_count(const std::string& line) const {
@@ -101,22 +105,30 @@ TEST_F(Building, TheFirstStageIsBuiltByTapsAndStoredBeforeTheSlideToRepair) {
     EXPECT_EQ(layer->stage, stage_before + 1);
     EXPECT_FALSE(resting(layer));
 
-    tap_to_completion(60 * 30);
-    ASSERT_TRUE(c->completed);
+    const std::string sound = c->d_disp;
+    ASSERT_TRUE(tap_to_completion(60 * 30));
     EXPECT_TRUE(logged("room_goto_s room=rm_g5_repair"));
     EXPECT_EQ(bot->player_map()["0"], 1);
     EXPECT_EQ(bot->player_map()["last_played_stage"], 1);
     EXPECT_EQ(bot->settings().read_real("game", "last_house", -1), 0);
     EXPECT_LT(bot->settings().read_real("game", "g4_help", 6), 6);
     EXPECT_EQ(global.racing_current_transport, Value(*get_stage_tran_name(0, 0)));
-    EXPECT_TRUE(logged("GET SOUND: " + c->d_disp));
+    EXPECT_TRUE(logged("GET SOUND: " + sound));
+    EXPECT_FALSE(sound.empty());
+    ASSERT_TRUE(bot->wait_room(rm_g5_repair, 60));
+}
 
-    // A further completion report stores nothing and changes no room again.
+// A row that reports at every pass of a looping animation completes the scene only once.
+TEST_F(Building, TheSceneCompletesOnce) {
+    start();
+    enter(0, 0);
+    obj_g4_control* c = g4_control();
+    c->trigger_done();
+    EXPECT_EQ(get_progress(0), 1);
     set_progress(0, 0);
     c->trigger_done();
     EXPECT_EQ(get_progress(0), 0);
     EXPECT_EQ(log_count("room_goto_s room=rm_g5_repair"), 1);
-    ASSERT_TRUE(bot->wait_room(rm_g5_repair, 60));
 }
 
 // Odd stages of the first house wash their machine, even ones repair it.
@@ -124,16 +136,14 @@ TEST_F(Building, AReplayedStageMovesOnlyTheReplayMarkAndTheRouteChoosesTheNextRo
     start();
     set_progress(0, 10);
     enter(0, 3);
-    tap_to_completion(90 * 30);
-    ASSERT_TRUE(g4_control()->completed);
+    ASSERT_TRUE(tap_to_completion(90 * 30));
     EXPECT_EQ(get_progress(0), 10);
     EXPECT_EQ(get_progress_ext(0), 4);
     EXPECT_TRUE(logged("room_goto_s room=rm_g2_wash"));
     EXPECT_FALSE(logged("room_goto_s room=rm_g5_repair"));
 
     enter(0, 10);
-    tap_to_completion(90 * 30);
-    ASSERT_TRUE(g4_control()->completed);
+    ASSERT_TRUE(tap_to_completion(90 * 30));
     EXPECT_EQ(get_progress(0), 11);
     EXPECT_EQ(bot->player_map()["last_played_stage"], 11);
     EXPECT_TRUE(logged("room_goto_s room=rm_g5_repair"));
@@ -142,8 +152,7 @@ TEST_F(Building, AReplayedStageMovesOnlyTheReplayMarkAndTheRouteChoosesTheNextRo
 TEST_F(Building, TheLastStageOfAHousePlaysItsEndVoiceAndFadesToTheParade) {
     start();
     enter(0, 17);
-    tap_to_completion(90 * 30);
-    ASSERT_TRUE(g4_control()->completed);
+    ASSERT_TRUE(tap_to_completion(90 * 30));
     EXPECT_EQ(get_progress(0), 18);
     // The first house in map order not yet started is offered next.
     int expected = -1;
@@ -188,23 +197,19 @@ TEST_F(Building, TheViewFollowsTheStageOnAWideDisplayOnly) {
     };
     // 1152 x 576 is 2.0 wide: the table's shift times (2 - 1).
     for (const Case& k :
-         {Case{1152, 0, 2, 75}, Case{864, 0, 2, 0}, Case{1152, 1, 9, -60}, Case{1152, 5, 0, 0}}) {
+         {Case{1152, 0, 2, 75}, Case{864, 0, 2, 0}, Case{1152, 1, 9, -60}, Case{1152, 1, 0, 0}}) {
         device.width = k.width;
         device.height = 576;
         start();
-        const View before = rt().view();
-        Instance* home = bot->first("obj_btnHome");
-        ASSERT_NE(home, nullptr);
-        const double home_y = home->y;
         enter(k.house, k.stage);
-        home = bot->first("obj_btnHome");
-        const double base = rt().view().y - k.shift;
-        EXPECT_NEAR(home->y - home_y, k.shift, 1e-6) << k.width << " " << k.house;
-        EXPECT_NEAR(base, before.y, 1e-6) << k.width << " " << k.house << "/" << k.stage;
-        // The next room starts from its own view again.
+        const double view_y = rt().view().y, home_y = bot->first("obj_btnHome")->y;
+        // The next room starts from its own view again, its home button where it was placed.
         room_goto_s(rm_g2_wash);
         ASSERT_TRUE(bot->wait_room(rm_g2_wash, 60));
-        EXPECT_NEAR(rt().view().y, before.y, 1e-6);
+        const std::string what = std::to_string(k.width) + " wide, stage " +
+                                 std::to_string(k.house) + "/" + std::to_string(k.stage);
+        EXPECT_NEAR(view_y - rt().view().y, k.shift, 1e-6) << what;
+        EXPECT_NEAR(home_y - bot->first("obj_btnHome")->y, k.shift, 1e-6) << what;
     }
 }
 
@@ -231,8 +236,7 @@ TEST_F(Building, EverySceneIsTappedToCompletion) {
             if (get_build_movie(house, stage).empty()) continue;
             ++scenes;
             enter(house, stage);
-            tap_to_completion(120 * 30);
-            EXPECT_TRUE(g4_control()->completed) << "house " << house << " stage " << stage;
+            EXPECT_TRUE(tap_to_completion(120 * 30)) << "house " << house << " stage " << stage;
             EXPECT_FALSE(rt().ended()) << "house " << house << " stage " << stage;
             ASSERT_TRUE(bot->wait_until([&] { return rt().room() != rm_g4_building; }, 60 * 30));
         }
