@@ -128,6 +128,25 @@ void obj_g4_control::on_press() {
     }
 }
 
+void obj_g4_control::key_press(int key) {
+    constexpr int vk_space = 32;
+    if (key != vk_space || !rt().options().dev) return;
+    dev_paused_ = !dev_paused_;
+    if (dev_paused_) {
+        paused_speeds_.clear();
+        for (obj_g4_entity* layer : rt().all<obj_g4_entity>()) {
+            paused_speeds_.emplace_back(layer->id, layer->image_speed);
+            layer->image_speed = 0;
+        }
+        audio_pause_all();
+        return;
+    }
+    for (const auto& [layer, speed] : paused_speeds_) {
+        if (Instance* i = rt().find(layer)) i->image_speed = speed;
+    }
+    audio_resume_all();
+}
+
 void obj_g4_control::arm_rest_hint() {
     alarm[hint_alarm] =
         global.cur_stage == 0 || global.first_tutor ? quick_hint_delay : rest_hint_delay;

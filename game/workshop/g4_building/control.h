@@ -3,6 +3,7 @@
 // the scene when it ends, relays every press on the room to the layers, shows the tap hint,
 // and once the scene is complete stores the progress and leads on.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/touch/mt_obj.h"
@@ -32,6 +33,8 @@ public:
     void user_event(int n) override;
     void room_end() override;
     void on_press() override;
+    // With the developer switch, space pauses and resumes the scene and every sound.
+    void key_press(int key) override;
     // The whole room, and the margins a wide display shows around it.
     bool contains(double px, double py) const override;
 
@@ -47,6 +50,8 @@ public:
 
 private:
     void show_hint();
+    bool dev_paused_ = false;
+    std::vector<std::pair<int, double>> paused_speeds_;  // layer id, its speed before
 };
 
 obj_g4_control* g4_control();

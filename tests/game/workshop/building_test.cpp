@@ -170,6 +170,39 @@ TEST_F(Building, TheLastStageOfAHousePlaysItsEndVoiceAndFadesToTheParade) {
     EXPECT_TRUE(logged("room_goto_f room=rm_parade"));
 }
 
+// The first tutorial: the first hint hand taps the scene for the child, the tutorial house
+// counts as complete, its finishing line plays and the machine still goes to the wash.
+TEST_F(Building, TheFirstTutorialIsHelpedByTheHandAndEndsInTheWash) {
+    start();
+    global.first_tutor = 1;
+    global.buildings_order_list.push_back(13);
+    global.include_build.push_back(1);
+    const int show_next = global.showNext;
+    enter(13, 0);
+    obj_g4_entity* layer = control_layer();
+    EXPECT_TRUE(g4_control()->first_help);
+    // Nobody taps: the hand comes 10 frames into the first rest and taps by itself.
+    ASSERT_TRUE(bot->wait_until([&] { return layer->stage == 2; }, 60 * 30));
+    EXPECT_TRUE(layer->help_click);
+    EXPECT_FALSE(g4_control()->first_help);
+    bool by_game = false;
+    for (const auto& e : bot->analytics()) {
+        const std::string line = e.dump();
+        by_game = by_game || (line.find("first_step_1session") != std::string::npos &&
+                              line.find("\"game\"") != std::string::npos);
+    }
+    EXPECT_TRUE(by_game);
+
+    ASSERT_TRUE(tap_to_completion(90 * 30));
+    EXPECT_EQ(get_progress(13), get_level_nums(13));
+    EXPECT_EQ(global.showNext, show_next);
+    bool ending = false;
+    for (obj_sound* s : rt().all<obj_sound>()) ending = ending || s->_name == "gc_end_city_sign";
+    EXPECT_TRUE(ending);
+    ASSERT_TRUE(bot->wait_room(rm_g2_wash, 60 * 30));
+    EXPECT_TRUE(logged("room_goto_s room=rm_g2_wash"));
+}
+
 TEST_F(Building, AControlLayerWithoutARestingLoopGoesOnAsIfTapped) {
     start();
     enter(0, 0);
