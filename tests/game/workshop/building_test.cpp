@@ -115,6 +115,10 @@ TEST_F(Building, TheFirstStageIsBuiltByTapsAndStoredBeforeTheSlideToRepair) {
     EXPECT_EQ(global.racing_current_transport, Value(*get_stage_tran_name(0, 0)));
     EXPECT_TRUE(logged("GET SOUND: " + sound));
     EXPECT_FALSE(sound.empty());
+    bool reported = false;
+    for (const auto& e : bot->analytics())
+        reported = reported || e.dump().find("building_tap_1") != std::string::npos;
+    EXPECT_TRUE(reported);
     ASSERT_TRUE(bot->wait_room(rm_g5_repair, 60));
 }
 
