@@ -63,7 +63,6 @@ void obj_g4_entity::set_up_staged() {
         if (has_action(n)) dlog("act: " + step_text(n));
     }
     int first = -1;
-    if (has_action(1)) first = 1;
     for (int n = 1; first < 0 && n <= max_layer_step; ++n) {
         if (has_action(n)) first = n;
     }
