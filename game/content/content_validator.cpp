@@ -497,6 +497,40 @@ private:
 
 }  // namespace
 
+LayerSteps layer_steps(const std::vector<std::string>& animations, std::string_view prefix) {
+    LayerSteps steps;
+    for (std::string_view name : animations) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view rest = name.substr(prefix.size());
+        const bool action = rest.starts_with("actio"), idle = rest.starts_with("idle_");
+        if (!action && !idle) continue;
+        int n = 0;
+        for (char c : rest) {
+            if (c < '0' || c > '9') continue;
+            n = n * 10 + (c - '0');
+            if (n > max_layer_step) break;
+        }
+        if (n > max_layer_step) continue;
+        if (action) {
+            steps.actions[static_cast<std::size_t>(n)] = true;
+            steps.max_action = std::max(steps.max_action, n);
+        } else {
+            steps.idles[static_cast<std::size_t>(n)] = true;
+            steps.max_idle = std::max(steps.max_idle, n);
+        }
+    }
+    return steps;
+}
+
+std::vector<int> actions_without_rest(const LayerSteps& steps) {
+    std::vector<int> missing;
+    for (int n = 1; n < steps.max_action; ++n) {
+        if (steps.actions[static_cast<std::size_t>(n)] && !steps.idles[static_cast<std::size_t>(n)])
+            missing.push_back(n);
+    }
+    return missing;
+}
+
 std::vector<ContentProblem> validate_content(const ContentTables& tables) {
     return Validator(tables).run();
 }

@@ -74,6 +74,14 @@ int clamp_house(int house, int lowest_id, int last_position) {
     return included_at(clamped) ? clamped : 0;
 }
 
+int next_house_after_last_stage() {
+    int p = first_position(0, [](int h) { return get_progress(h) == 0; });
+    if (p < 0) p = first_position(0, unfinished);
+    if (p >= 0) return house_at(p);
+    int next = global.cur_house + 1;
+    return next < global.buildings_cnt ? next : 0;
+}
+
 void end_level(bool change_room) {
     settings_write_real("game", "last_house", global.cur_house);
     if (global.cur_house == tutorial_house) {
@@ -81,11 +89,7 @@ void end_level(bool change_room) {
         return;
     }
     if (global.cur_stage + 1 >= get_level_nums(global.cur_house)) {
-        int p = first_position(0, [](int h) { return get_progress(h) == 0; });
-        if (p < 0) p = first_position(0, unfinished);
-        int next = p >= 0 ? house_at(p) : global.cur_house + 1;
-        if (p < 0 && next >= global.buildings_cnt) next = 0;
-        global.showNext = next + 1;
+        global.showNext = next_house_after_last_stage() + 1;
         if (change_room) room_goto_f(rm_parade);
         return;
     }

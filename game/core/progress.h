@@ -16,6 +16,10 @@ int get_next_house_with_least_progress();
 // flag is set; else 0.
 int clamp_house(int house, int lowest_id, int last_position);
 
+// The house to offer after the current house's last stage: the first house in map order not
+// yet started, else the first not finished, else the next house id (0 past buildings_cnt).
+int next_house_after_last_stage();
+
 // The end of a stage: records [game] last_house, then moves on to the next stage (room 11) or,
 // after the house's last stage, chooses the next house for the hint showNext and goes to the
 // parade (room 15). With change_room false only the state advances.

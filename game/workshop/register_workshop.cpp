@@ -22,6 +22,9 @@
 #include "game/workshop/g3_fueling/gun.h"
 #include "game/workshop/g3_fueling/machine.h"
 #include "game/workshop/g3_fueling/pump.h"
+#include "game/workshop/g4_building/control.h"
+#include "game/workshop/g4_building/entity.h"
+#include "game/workshop/g4_building/view_shift.h"
 #include "game/workshop/g5_repair/control.h"
 #include "game/workshop/g5_repair/hand.h"
 #include "game/workshop/g5_repair/machine.h"
@@ -78,6 +81,11 @@ void register_workshop(GameSetup& setup) {
         physics_world_gravity(0, 0);  // the foam stays where it lands
         fitToScreen();
     });
+
+    // The building room: the controller reads the stage's scene and builds its layers.
+    register_objects<obj_g4_control, obj_g4_entity>();
+    setup.place(rm_g4_building, object_of<obj_g4_control>(), 512, 288);
+    setup.add_creation_code(rm_g4_building, rm_g4_building_creation);
 }
 
 }  // namespace wy::game

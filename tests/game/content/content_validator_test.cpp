@@ -202,5 +202,59 @@ TEST(ContentValidator, CatchesBrokenRules) {
     }
 }
 
+// How a staged layer's animation names read as building steps, and where a control layer's art
+// leaves the child nowhere to tap.
+TEST(LayerSteps, NamesReadAsStepsAndMissingRestsAreFound) {
+    struct Case {
+        std::vector<std::string> names;
+        std::string prefix;
+        std::vector<int> actions, idles;
+        int max_action, max_idle;
+        std::vector<int> without_rest;
+    };
+    const Case cases[] = {
+        {{"action_1", "idle_1", "action_2", "idle_2", "action_3"}, "", {1, 2, 3}, {1, 2}, 3, 2, {}},
+        // Digits of the prefix never count; names of other prefixes are skipped.
+        {{"T2_4_action_1", "T2_4_idle_1", "T2_4_action_2", "action_7", "T3_action_5"},
+         "T2_4_",
+         {1, 2},
+         {1},
+         2,
+         1,
+         {}},
+        // Numbers above 31 are outside the 32 steps and ignored.
+        {{"action_1", "idle_1", "action_32", "idle_99", "action_123456789012"},
+         "",
+         {1},
+         {1},
+         1,
+         1,
+         {}},
+        // A control layer without a rest after its first or second step.
+        {{"action_1", "action_2", "idle_2", "action_3", "action_4", "idle_4", "action_5"},
+         "",
+         {1, 2, 3, 4, 5},
+         {2, 4},
+         5,
+         4,
+         {1, 3}},
+        {{"setup", "idle", "walk_1"}, "", {}, {}, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const LayerSteps steps = layer_steps(c.names, c.prefix);
+        std::vector<int> actions, idles;
+        for (int n = 0; n <= max_layer_step; ++n) {
+            if (steps.actions[static_cast<std::size_t>(n)]) actions.push_back(n);
+            if (steps.idles[static_cast<std::size_t>(n)]) idles.push_back(n);
+        }
+        const std::string what = c.names.front() + " with prefix '" + c.prefix + "'";
+        EXPECT_EQ(actions, c.actions) << what;
+        EXPECT_EQ(idles, c.idles) << what;
+        EXPECT_EQ(steps.max_action, c.max_action) << what;
+        EXPECT_EQ(steps.max_idle, c.max_idle) << what;
+        EXPECT_EQ(actions_without_rest(steps), c.without_rest) << what;
+    }
+}
+
 }  // namespace
 }  // namespace wy::game

@@ -17,6 +17,7 @@
 #include "game/content/build_scenes.h"
 #include "game/content/build_voices.h"
 #include "game/content/content_tables.h"
+#include "game/content/content_validator.h"
 #include "game/content/scene_row.h"
 #include "game/core/state/room_table.h"
 #include "tools/assets/asset_build.h"
@@ -150,8 +151,16 @@ protected:
             needs = {"__setup", "action", "parade", "idle"};
         if (at.room == game::rm_g4_building && row_index >= 0) {
             const auto rows = game::get_build_movie(at.house, at.stage);
-            needs = scene_needs(at.house, at.stage,
-                                game::decode_scene_row(rows[static_cast<std::size_t>(row_index)]));
+            const game::SceneRow row =
+                game::decode_scene_row(rows[static_cast<std::size_t>(row_index)]);
+            needs = scene_needs(at.house, at.stage, row);
+            // Every step of the control layer but its last needs a resting loop to tap in.
+            if (row.ct.value_or(0) == 1) {
+                const game::LayerSteps steps = game::layer_steps(
+                    {f.animations.begin(), f.animations.end()}, row.pre.value_or(""));
+                for (int n : game::actions_without_rest(steps))
+                    ADD_FAILURE() << where << ": " << e.file << " has no rest after action " << n;
+            }
         }
         for (const std::string& a : needs) {
             EXPECT_TRUE(f.animations.count(a))
