@@ -244,8 +244,9 @@ TEST_F(Fueling, AShortScreenLowersOnlyTheFuelingRoomsView) {
     ASSERT_GT(lowered, 0);
     EXPECT_DOUBLE_EQ(v.y, base_y + lowered);
     EXPECT_DOUBLE_EQ(global.deltaH, base + lowered);
-    room_goto_s(rm_g4_building);
-    ASSERT_TRUE(bot->wait_room(rm_g4_building, 120));
+    // Repair keeps the fitted view as it comes (building shifts its own view by stage).
+    room_goto_s(rm_g5_repair);
+    ASSERT_TRUE(bot->wait_room(rm_g5_repair, 120));
     EXPECT_DOUBLE_EQ(global.deltaH, base);
     EXPECT_DOUBLE_EQ(rt().view().y, base_y);
 }
