@@ -15,6 +15,7 @@
 
 #include "tools/assets/audio_encode.h"
 #include "tools/assets/machine_art.h"
+#include "tools/assets/ads_art.h"
 #include "tools/assets/map_art.h"
 #include "tools/assets/scene_art.h"
 #include "tools/assets/speech.h"
@@ -126,6 +127,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (kind == "collection_shadow") return paint_collection(machine_design(look.subject), k, true);
     if (kind == "scene_picture") return paint_scene_picture(f, k);
     if (is_map_look(kind)) return paint_map_look(look, k);
+    if (is_ads_look(kind)) return paint_ads_look(look, k);
     return paint_look(look, f.frames, k);
 }
 
