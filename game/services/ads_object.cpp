@@ -61,14 +61,22 @@ void obj_mediation::user_event(int n) {
 
 void obj_mediation::alarm_event(int n) {
     switch (n) {
-        case load_banner_alarm: load_banner(); break;
-        case place_banner_alarm: place_banner(); break;
+        case load_banner_alarm:
+            load_banner();
+            break;
+        case place_banner_alarm:
+            place_banner();
+            break;
         case removal_alarm:
             debug("obj_mediation banner: remove banner");
             if (ads().banner_exists()) ads().remove_banner();
             break;
-        case load_interstitial_alarm: load_interstitial(); break;
-        case reallow_alarm: time_inter = 1; break;
+        case load_interstitial_alarm:
+            load_interstitial();
+            break;
+        case reallow_alarm:
+            time_inter = 1;
+            break;
         case close_watchdog_alarm:
             if (!inter_showing) break;
             dlog("obj_mediation inter: no close came; taken as closed");
@@ -76,7 +84,8 @@ void obj_mediation::alarm_event(int n) {
             if (ads().interstitial_showing()) ads().close_interstitial();
             closed();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -131,15 +140,14 @@ void obj_mediation::async_event(const AsyncEvent& e) {
     if (e.data.value("id", std::string()) != ads_event_id) return;
     const std::string type = e.data.value("type", std::string());
     const std::string action = e.data.value("action", std::string());
-    const int status = e.data.contains("sta") && e.data["sta"].is_number_integer()
-                           ? e.data["sta"].get<int>()
-                           : 0;
+    const int status =
+        e.data.contains("sta") && e.data["sta"].is_number_integer() ? e.data["sta"].get<int>() : 0;
     if (type == ads_inter && action == "load") {
-        dlog("obj_mediation inter: load ", status == 1 ? "fill" : "no fill");
+        dlog(std::string("obj_mediation inter: load ") + (status == 1 ? "fill" : "no fill"));
         int_load = status == 1 ? 1 : 0;
         if (int_load == 0) alarm[load_interstitial_alarm] = 15 * steps;
     } else if (type == ads_inter && action == "close") {
-        dlog("obj_mediation inter: close ", status);
+        dlog("obj_mediation inter: close " + std::to_string(status));
         if (inter_showing) closed();
     } else if (type == ads_banner && action == "load") {
         if (status == 1) {
@@ -220,7 +228,8 @@ bool request_interstitial(int caller, int resume_event) {
         return false;
     }
     if (m->time_inter == 0 || m->int_load == 0) {
-        if (m->int_load == 0) m->alarm[obj_mediation::load_interstitial_alarm] = 2 * obj_mediation::steps;
+        if (m->int_load == 0)
+            m->alarm[obj_mediation::load_interstitial_alarm] = 2 * obj_mediation::steps;
         return false;
     }
     rt().event_user(m, obj_mediation::show_interstitial_event);

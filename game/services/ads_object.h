@@ -26,10 +26,10 @@ public:
     // Longest an ad may show before its close is taken as given.
     static constexpr int close_watchdog_steps = 60 * steps;
 
-    double b_width = 0, b_height = 0;  // the banner's size in room units
-    double delta_x = 0, delta_y = 0;   // the top-left area kept free for it
-    int time_inter = 1;                // 1 while an interstitial may be shown
-    int int_load = 0;                  // 1 while an interstitial is loaded
+    double b_width = 0, b_height = 0;   // the banner's size in room units
+    double delta_x = 0, delta_y = 0;    // the top-left area kept free for it
+    int time_inter = 1;                 // 1 while an interstitial may be shown
+    int int_load = 0;                   // 1 while an interstitial is loaded
     int cb_obj = noone, cb_ev = noone;  // run when the shown ad closes
     bool inter_showing = false;         // between a show and its close
 

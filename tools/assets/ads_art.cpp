@@ -30,7 +30,8 @@ Canvas paint_ads_look(const Look& look, double k) {
         draw_text(c, "X", cx, cy, {.size = static_cast<int>(44 * k), .colour = paper});
     } else {
         c.fill_round_rect(edge + 4 * k, edge + 4 * k, 70 * k, ph - 2 * edge - 8 * k, 8 * k, mark);
-        draw_text(c, "AD", edge + 39 * k, ph / 2, {.size = static_cast<int>(30 * k), .colour = paper});
+        draw_text(c, "AD", edge + 39 * k, ph / 2,
+                  {.size = static_cast<int>(30 * k), .colour = paper});
     }
     return c;
 }

@@ -69,7 +69,8 @@ void obj_ad_layer::draw() {
     const View& v = rt().view();
     const auto* m = rt().first<obj_mediation>();
     if (banner_sprite >= 0 && banner_showing() && m)
-        r.draw_sprite_stretched_ext(banner_sprite, 0, v.x, v.y, m->b_width, m->b_height, c_white, 1);
+        r.draw_sprite_stretched_ext(banner_sprite, 0, v.x, v.y, m->b_width, m->b_height, c_white,
+                                    1);
     if (card_sprite >= 0 && card_showing())
         r.draw_sprite_stretched_ext(card_sprite, 0, v.x, v.y, v.w, v.h, c_white, 1);
 }

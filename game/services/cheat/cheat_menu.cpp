@@ -32,8 +32,8 @@ void house_grid() {
     const SpriteId s = load_sprite("spr_cheat_button", "cheat/spr_cheat_button.png");
     const auto& order = global.buildings_order_list;
     for (int i = 0; i < static_cast<int>(order.size()) && i < max_houses; ++i) {
-        auto* b = add_button(130 + (30 + width_of(s)) * (i % 4), 70 + (20 + height_of(s)) * (i / 4),
-                             s);
+        auto* b =
+            add_button(130 + (30 + width_of(s)) * (i % 4), 70 + (20 + height_of(s)) * (i / 4), s);
         b->house = order[i];
         b->button_name = get_name_house(order[i]).value_or("");
     }
@@ -43,8 +43,8 @@ void stage_grid() {
     const SpriteId s = load_sprite("stage_cheat_button", "menu/spr_btn_small.png");
     const int n = get_level_nums(global.cur_house);
     for (int i = 0; i <= n; ++i) {
-        auto* b = add_button(80 + (40 + width_of(s)) * (i % 7), 70 + (20 + height_of(s)) * (i / 7),
-                             s);
+        auto* b =
+            add_button(80 + (40 + width_of(s)) * (i % 7), 70 + (20 + height_of(s)) * (i / 7), s);
         b->button_name = std::to_string(i);
     }
 }
@@ -53,7 +53,8 @@ void stage_grid() {
 
 void obj_cheat_button::create() {
     obj_btn::create();
-    if (sprite_index < 0) sprite_index = load_sprite("spr_cheat_button", "cheat/spr_cheat_button.png");
+    if (sprite_index < 0)
+        sprite_index = load_sprite("spr_cheat_button", "cheat/spr_cheat_button.png");
 }
 
 void obj_cheat_button::draw() {

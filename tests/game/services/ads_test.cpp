@@ -83,7 +83,7 @@ TEST_F(AdsTest, TheFirstLoadComes900FramesAfterTheObjectAndIsReported) {
 TEST_F(AdsTest, NoFillRetriesEvery450FramesWithoutGrowing) {
     ads.fill = false;
     start();
-    bot->step(901);
+    bot->step(900);
     ASSERT_EQ(ads.inter_loads, 1);
     const std::size_t instances = rt().all_instances().size();
     for (int retry = 2; retry <= 6; ++retry) {
@@ -221,8 +221,9 @@ TEST_F(AdsTest, BannerAreaIsKeptOnlyWhileABannerCanShow) {
         global.is_ads_banner = 1;
         global.ads_banner_list = {rm_g1_assemble, rm_g3_fueling};
         global.ad = c.ad;
-        start_stage(c.house, 0);
+        start_stage(0, 0);
         ASSERT_TRUE(bot->wait_room(rm_g1_assemble, 120));
+        global.cur_house = c.house;  // the tutorial house's own stages need its pack
         bot->step(45);
         EXPECT_EQ(ads.banner_visible(), c.kept);
         EXPECT_EQ(m->delta_x > 0, c.kept);

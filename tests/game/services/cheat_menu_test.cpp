@@ -40,8 +40,15 @@ protected:
     void tap_into(obj_cheat_button* b, int room) {
         ASSERT_NE(b, nullptr);
         bot->tap(*b);
-        ASSERT_TRUE(bot->wait_room(room, 120));
+        ASSERT_TRUE(bot->wait_room(room, 120)) << "in room " << rt().room() << ": " << log_tail();
         bot->step(2);
+    }
+    std::string log_tail() const {
+        const auto& lines = game->runtime().log().lines();
+        std::string out;
+        for (std::size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i)
+            out += lines[i] + "\n";
+        return out;
     }
     int buttons() { return rt().instance_number(object_of<obj_cheat_button>()); }
 
@@ -54,6 +61,7 @@ json fresh_collection() { return {{"excavator", 0}, {"logger", 0}, {"serial", 0}
 TEST_F(CheatMenu, TheStageGridEnteredTwiceHasOneGrid) {
     start(fresh_collection());
     const int houses = std::min<int>(16, static_cast<int>(global.buildings_order_list.size()));
+    EXPECT_EQ(rt().instance_number(object_of<obj_cheat_controller>()), 1);
     EXPECT_EQ(buttons(), houses + 1);
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);

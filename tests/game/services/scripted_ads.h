@@ -49,7 +49,9 @@ public:
             events_.push_back(e);
         }
     }
-    void click(const std::string& type) override { events_.push_back(ads_event(type, "click", true)); }
+    void click(const std::string& type) override {
+        events_.push_back(ads_event(type, "click", true));
+    }
     std::vector<AsyncEvent> take_events() override {
         std::vector<AsyncEvent> out;
         out.swap(events_);
