@@ -17,15 +17,25 @@ using nlohmann::json;
 
 class CheatMenu : public GameTest {
 protected:
-    void start(const json& collection) {
+    // Without a language the game starts on the language screen, else on the map.
+    void start_dev_game(const json& collection, bool language) {
         write_map("collection.map", collection);
+        if (language) {
+            write_settings("[main]\nlang=en\n");
+            write_map("loaded_pack.map", {{"voice_en", 1}});
+        }
         start_game([](GameOptions& o) {
             o.runtime.asset_dir = WY_ASSETS_DIR;
             o.runtime.dev = true;
         });
         bot = std::make_unique<wy::test::PlayBot>(rt());
-        ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
+        ASSERT_TRUE(bot->wait_room(language ? rm_menu_map : rm_langsel, 600)) << rt().room();
+        bot->step(2);
         EXPECT_EQ(global.cheat_button_on, 1);
+    }
+    // Enters the house grid directly from the language screen.
+    void start(const json& collection) {
+        start_dev_game(collection, false);
         room_goto_f(rm_cheat_menu_houses);
         ASSERT_TRUE(bot->wait_room(rm_cheat_menu_houses, 120));
         bot->step(2);
@@ -113,6 +123,14 @@ TEST_F(CheatMenu, StagesForwardCollectUnderTheCollectionsNamesAndBackGiveThemBac
     EXPECT_EQ(c["serial"], 1);
     EXPECT_EQ(get_progress(1), 0);
     EXPECT_EQ(get_progress(4), 0);
+}
+
+TEST_F(CheatMenu, TheMapsEntryButtonLeadsInAndTheHouseGridsBackLeadsToTheMap) {
+    start_dev_game(fresh_collection(), true);
+    ASSERT_EQ(buttons(), 1);
+    tap_into(rt().first<obj_cheat_button>(), rm_cheat_menu_houses);
+    EXPECT_EQ(global.ab_test_pre_menu, rm_menu_map);
+    tap_into(button("", 1), rm_menu_map);
 }
 
 }  // namespace
