@@ -92,7 +92,7 @@ void obj_mediation::alarm_event(int n) {
 // --- Interstitial ---
 
 void obj_mediation::load_interstitial() {
-    if (int_load == 0) {
+    if (int_load == 0 && global.ad == 1) {
         dlog("obj_mediation inter: load");
         ads().load_interstitial();
     }

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_api.h"
 #include "engine/audio/simulated_audio.h"
 #include "game/core/game.h"
+#include "game/core/room_change.h"
 #include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
@@ -188,6 +189,8 @@ TEST_F(AdsTest, WithAdsOffNothingReachesTheServiceAndTheCallerGoesOn) {
     auto* waiter = rt().instance_create<obj_ad_waiter>(0, 0);
     EXPECT_FALSE(request_interstitial(waiter->id, 1));
     rt().event_user(m, obj_mediation::show_interstitial_event);
+    bot->step(100);
+    EXPECT_EQ(ads.inter_loads, 0);
     EXPECT_EQ(ads.shows, 0);
 }
 
@@ -229,6 +232,27 @@ TEST_F(AdsTest, BannerAreaIsKeptOnlyWhileABannerCanShow) {
         EXPECT_EQ(m->delta_x > 0, c.kept);
         EXPECT_EQ(m->delta_y > 0, c.kept);
     }
+}
+
+TEST_F(AdsTest, TheBannerStaysBetweenListedRoomsAndGoes15SecondsAfterLeavingThem) {
+    start();
+    global.is_ads_banner = 1;
+    global.ads_banner_list = {rm_g1_assemble, rm_g3_fueling};
+    start_stage(0, 0);
+    ASSERT_TRUE(bot->wait_room(rm_g1_assemble, 120));
+    ASSERT_TRUE(bot->wait_until([&] { return ads.banner_visible(); }, 45));
+    room_goto_s(rm_g3_fueling);
+    ASSERT_TRUE(bot->wait_room(rm_g3_fueling, 120));
+    EXPECT_TRUE(ads.banner_visible());
+    EXPECT_EQ(ads.banner_adds, 1);
+
+    room_goto_f(rm_langsel);
+    ASSERT_TRUE(bot->wait_room(rm_langsel, 120));
+    EXPECT_FALSE(ads.banner_visible());
+    EXPECT_TRUE(ads.banner_exists());
+    EXPECT_EQ(m->delta_x, 0);
+    bot->step(15 * 30);
+    EXPECT_FALSE(ads.banner_exists());
 }
 
 }  // namespace
