@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_api.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/state/global_state.h"
@@ -25,6 +27,12 @@ bool in_banner_list(int room) {
 }
 
 void debug(const std::string& line) { rt().log().debug(line); }
+
+// A text member of a report; empty when it is missing or no text.
+std::string text_at(const nlohmann::json& report, const char* key) {
+    auto it = report.find(key);
+    return it != report.end() && it->is_string() ? it->get<std::string>() : "";
+}
 
 }  // namespace
 
@@ -109,15 +117,16 @@ void obj_mediation::show_interstitial() {
     if (!ads().interstitial_showing()) {
         // The service had nothing to show after all: nothing waits on a close.
         dlog("obj_mediation inter: show failed");
+        audio_resume_all();
         int_load = 0;
-        closed();
+        alarm[load_interstitial_alarm] = 2 * steps;
         return;
     }
     inter_showing = true;
     alarm[close_watchdog_alarm] = close_watchdog_steps;
 }
 
-// Every way an ad ends: a close of any status, a failed show, the watchdog.
+// Every way a shown ad ends: a close of any status, or the watchdog.
 void obj_mediation::closed() {
     inter_showing = false;
     alarm[close_watchdog_alarm] = -1;
@@ -137,9 +146,9 @@ void obj_mediation::closed() {
 
 void obj_mediation::async_event(const AsyncEvent& e) {
     if (e.kind != AsyncKind::ads || !e.data.is_object()) return;
-    if (e.data.value("id", std::string()) != ads_event_id) return;
-    const std::string type = e.data.value("type", std::string());
-    const std::string action = e.data.value("action", std::string());
+    if (text_at(e.data, "id") != ads_event_id) return;
+    const std::string type = text_at(e.data, "type");
+    const std::string action = text_at(e.data, "action");
     const int status =
         e.data.contains("sta") && e.data["sta"].is_number_integer() ? e.data["sta"].get<int>() : 0;
     if (type == ads_inter && action == "load") {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/stored_number.h"
 #include "game/content/stages.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/progress_store.h"
@@ -26,7 +27,13 @@ std::optional<std::string> machine_of(int house, int stage) {
 
 int whole(const nlohmann::json& map, const std::string& key) {
     auto it = map.find(key);
-    return it != map.end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
+    return it != map.end() && it->is_number() ? files::stored_int(it->get<double>()) : 0;
+}
+
+// The stored serial as a count: each serial number names one entry, so it is never more than
+// the entries the map has.
+int serial(const nlohmann::json& store) {
+    return std::clamp(whole(store, "serial"), 0, static_cast<int>(store.size()));
 }
 
 bool in_map_order(int house) {
@@ -36,13 +43,13 @@ bool in_map_order(int house) {
 
 void collect(nlohmann::json& store, const std::string& t, int house, int stage) {
     if (!store.contains(t) || whole(store, t) != 0) return;
+    const int next = serial(store) + 1;
     global.new_collect = 1;
     store[t] = 1;
     store[t + "_lvl"] = stage;
     store[t + "_house"] = house;
-    const int serial = whole(store, "serial") + 1;
-    store["serial"] = serial;
-    store[std::to_string(serial)] = t;
+    store["serial"] = next;
+    store[std::to_string(next)] = t;
 }
 
 void give_back(nlohmann::json& store, const std::string& t, int house) {
@@ -65,7 +72,7 @@ void give_back(nlohmann::json& store, const std::string& t, int house) {
     store.erase(t + "_lvl");
     store.erase(t + "_house");
     store[t] = 0;
-    for (int n = whole(store, "serial"); n >= 1; --n) {
+    for (int n = serial(store); n >= 1; --n) {
         auto it = store.find(std::to_string(n));
         if (it != store.end() && it->is_string() && it->get<std::string>() == t) {
             store.erase(it);

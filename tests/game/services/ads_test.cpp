@@ -161,6 +161,25 @@ TEST_F(AdsTest, EveryEndOfAnAdResumesTheSoundAndTheCaller) {
     }
 }
 
+// Reports of another kind, not the service's, or with members of the wrong type change nothing.
+TEST_F(AdsTest, ForeignAndMalformedReportsAreIgnored) {
+    start();
+    for (const char* text :
+         {R"([1, 2])", R"({"id": 5, "type": "inter", "action": "load", "sta": 1})",
+          R"({"id": "other", "type": "inter", "action": "load", "sta": 1})",
+          R"({"id": "mediation", "type": ["inter"], "action": "load", "sta": 1})",
+          R"({"id": "mediation", "type": "inter", "action": "load", "sta": "1"})",
+          R"({"id": "mediation", "type": "inter", "action": "open", "sta": 1})"}) {
+        SCOPED_TRACE(text);
+        rt().post_async({AsyncKind::ads, nlohmann::json::parse(text)});
+        bot->step(1);
+        EXPECT_EQ(m->int_load, 0);
+    }
+    rt().post_async({AsyncKind::system, ads_event(ads_inter, "load", true).data});
+    bot->step(1);
+    EXPECT_EQ(m->int_load, 0);
+}
+
 TEST_F(AdsTest, ASecondRequestWithin30SecondsShowsNothing) {
     start();
     until_loaded();

@@ -125,6 +125,20 @@ TEST_F(CheatMenu, StagesForwardCollectUnderTheCollectionsNamesAndBackGiveThemBac
     EXPECT_EQ(get_progress(4), 0);
 }
 
+// A damaged serial far beyond the entries is taken as the count of entries: no endless search.
+TEST_F(CheatMenu, AHugeStoredSerialCountsAsTheEntriesThereAre) {
+    start({{"excavator", 0}, {"logger", 0}, {"serial", 2e9}});
+    const std::string next = std::to_string(read_map("collection.map").size() + 1);
+    tap_into(button("small_bridge"), rm_cheat_menu_stages);
+    tap_into(button("1"), rm_cheat_menu_houses);
+    json c = read_map("collection.map");
+    EXPECT_EQ(c["serial"], std::stoi(next));
+    EXPECT_EQ(c[next], "excavator");
+    tap_into(button("small_bridge"), rm_cheat_menu_stages);
+    tap_into(button("0"), rm_cheat_menu_houses);
+    EXPECT_FALSE(read_map("collection.map").contains(next));
+}
+
 TEST_F(CheatMenu, TheMapsEntryButtonLeadsInAndTheHouseGridsBackLeadsToTheMap) {
     start_dev_game(fresh_collection(), true);
     ASSERT_EQ(buttons(), 1);
