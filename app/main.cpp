@@ -79,7 +79,8 @@ struct Services {
           audio(std::move(sound)),
           online({.remote_config_url = o.remote_config_url,
                   .analytics_url = o.analytics_url,
-                  .ads_url = o.ads_url,
+                  // Without an address, the placeholder creatives of the asset tree.
+                  .ads_url = o.ads_url.empty() ? go.runtime.asset_dir + "/sd/ads" : o.ads_url,
                   .promo_host = o.promo_host,
                   .installed_apps = {o.installed_apps.begin(), o.installed_apps.end()},
                   .save_dir = go.runtime.save_dir}) {}

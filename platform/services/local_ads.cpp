@@ -57,7 +57,7 @@ void LocalAds::show_interstitial() {
 void LocalAds::close_interstitial() {
     if (!showing_) return;
     showing_ = false;
-    events_.push_back(ads_event(ads_inter, "close", true));
+    if (options_.close_reports) events_.push_back(ads_event(ads_inter, "close", true));
 }
 
 void LocalAds::add_banner() { load(banner_); }

@@ -4,7 +4,9 @@
 // tool's "/ads" address, a file:// address or a folder. A load fetches the picture into the
 // cache folder and reports "load"; the game draws the card and the strip (marked as an ad) and
 // hands the close and the taps back, which are reported as a mediation service reports them.
-// Without a source every load fails.
+// Without a source, or while it is down, every load fails ("no fill"). With
+// `close_reports` off the card still goes away but no "close" is reported, as a mediation
+// service sometimes does; the game must cope.
 #include <string>
 
 #include "engine/net/network.h"
@@ -17,6 +19,7 @@ struct LocalAdsOptions {
     std::string source;     // an http(s) or file:// address or a folder; empty: no ads
     std::string cache_dir;  // where the fetched pictures are kept
     LogLine log;
+    bool close_reports = true;
 };
 
 class LocalAds : public AdsService {

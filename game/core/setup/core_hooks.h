@@ -19,6 +19,9 @@ struct CoreHooks {
     // services: a mini-game's progress step for analytics
     void (*report_progress)(const std::string& step, bool finishing) = [](const std::string&,
                                                                           bool) {};
+    // services: asks for an interstitial; a caller that waits gives itself and its resume
+    // event and is told whether to wait for the ad's close
+    bool (*show_interstitial)(int caller, int resume_event) = [](int, int) { return false; };
     // menus: records an assembled machine in the collection
     void (*record_in_collection)(const std::string& transport, int house,
                                  int stage) = [](const std::string&, int, int) {};

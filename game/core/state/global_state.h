@@ -108,6 +108,7 @@ struct GlobalState {
 
     // --- Ads and rate-us ---
     int ad = 1;
+    int mediation = 0;  // 1 once the ads object exists
     std::vector<int> ads_banner_list;
     int is_ads_banner = 0;
     int is_ads_banner_only_assembleing = 0;

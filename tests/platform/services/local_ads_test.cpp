@@ -90,5 +90,25 @@ TEST_F(LocalAdsTest, BannerFromAFolderAndNoSourceMeansNoAds) {
     EXPECT_EQ(next_report(none), report(ads_inter, "load", 0));
 }
 
+// A source that went away answers "no fill"; with close reports off the card still goes away
+// but nothing reports it.
+TEST_F(LocalAdsTest, SourceDownIsNoFillAndACloseCanGoUnreported) {
+    net::CurlNetwork net;
+    LocalAds ads(net,
+                 {.source = path("root/ads"), .cache_dir = path("cache"), .close_reports = false});
+    ads.load_interstitial();
+    EXPECT_EQ(next_report(ads), report(ads_inter, "load", 1));
+    ads.show_interstitial();
+    ASSERT_TRUE(ads.interstitial_showing());
+    ads.close_interstitial();
+    EXPECT_FALSE(ads.interstitial_showing());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ads.take_events().empty());
+
+    std::filesystem::remove_all(path("root/ads"));
+    ads.load_interstitial();
+    EXPECT_EQ(next_report(ads), report(ads_inter, "load", 0));
+}
+
 }  // namespace
 }  // namespace wy::services
