@@ -4,7 +4,6 @@
 #include "engine/runtime/runtime.h"
 #include "engine/skeleton/skeleton_sprite.h"
 #include "game/core/game.h"
-#include "game/core/interstitial_host.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
@@ -13,18 +12,6 @@
 #include "game/workshop/win/win.h"
 
 namespace wy::game {
-namespace {
-
-InterstitialHost* interstitial_host() {
-    for (Instance* i : rt().all_instances()) {
-        if (!i->alive()) continue;
-        if (auto* host = dynamic_cast<InterstitialHost*>(i)) return host;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void obj_win_end::create() {
     track_back_key = true;
     sprite_ = load_sprite_u("spr_end_win", "menu/win_end/wash.json");
@@ -51,19 +38,14 @@ void obj_win_end::reach_point() {
     }
     image_speed = 0;
     if (e_snd >= 0) audio_pause_sound(e_snd);
-    InterstitialHost* host = global.ad ? interstitial_host() : nullptr;
-    if (!host) {
-        resume();  // ads off, or no ads object: no ad
-        return;
-    }
-    if (!host->interstitial_allowed() || !host->interstitial_loaded()) {
-        if (!host->interstitial_loaded()) host->load_interstitial_in(reload_frames);
+    // The ads object shows a ready interstitial and calls back at its close; with ads off, no
+    // ads object, none loaded (it reloads) or one shown too lately the stage ends at once.
+    if (!global.ad || !Game::current().hooks().show_interstitial(id, resume_event)) {
         resume();
         return;
     }
     waiting_ = true;
     alarm[safety_alarm] = safety_frames;
-    host->show_interstitial_for(id, resume_event);
 }
 
 void obj_win_end::resume() {

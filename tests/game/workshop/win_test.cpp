@@ -6,41 +6,18 @@
 
 #include "engine/skeleton/instance_api.h"
 #include "game/content/stages.h"
-#include "game/core/interstitial_host.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
+#include "game/services/ads_object.h"
 #include "game/workshop/g5_repair/control.h"
 #include "game/workshop/win/win.h"
 #include "game/workshop/win/win_end.h"
 #include "game/workshop/win/win_trans.h"
+#include "tests/game/services/scripted_ads.h"
 #include "tests/game/workshop/repair_fixture.h"
 
 namespace wy::game::test {
 namespace {
-
-// An ads object whose interstitial is ready or not, and closes when the test says; like the
-// game's, it lives through every room.
-class FakeAds : public Instance, public InterstitialHost {
-    WY_OBJECT(FakeAds, Instance)
-public:
-    void create() override { persistent = true; }
-    bool allowed = true, loaded = true;
-    int load_in = -1, shows = 0;
-    int cb_obj = noone, cb_ev = -1;
-
-    bool interstitial_allowed() const override { return allowed; }
-    bool interstitial_loaded() const override { return loaded; }
-    void load_interstitial_in(int frames) override { load_in = frames; }
-    void show_interstitial_for(int obj, int ev) override {
-        ++shows;
-        cb_obj = obj;
-        cb_ev = ev;
-    }
-    void close() {
-        if (cb_obj != noone) rt().event_user(cb_obj, cb_ev);
-        cb_obj = noone;
-    }
-};
 
 class Win : public RepairRoom {
 protected:
@@ -105,33 +82,40 @@ class WinAds : public Win, public ::testing::WithParamInterface<AdsCase> {};
 
 TEST_P(WinAds, OnAndroidTheStageWaitsOnlyForAReadyInterstitial) {
     const AdsCase& c = GetParam();
-    enter_repair(0, 0);
+    ScriptedAds ads;
+    enter_repair(0, 0, [&](GameOptions& o) { o.platform.services.ads = &ads; });
+    obj_mediation* m = rt().first<obj_mediation>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(bot->wait_until([&] { return m->int_load == 1; }, 1000));
     device.platform_name = "android";
     global.ad = c.ad;
-    FakeAds* ads = nullptr;
     if (c.host) {
-        ads = rt().instance_create<FakeAds>(0, 0);
-        ads->allowed = c.allowed;
-        ads->loaded = c.loaded;
+        m->time_inter = c.allowed ? 1 : 0;
+        if (!c.loaded) m->int_load = 0;
+    } else {
+        rt().instance_destroy(m);
+        m = nullptr;
     }
+    const int shows = ads.shows;
     auto* end = rt().instance_create<obj_win_end>(512, 288);
     ASSERT_TRUE(bot->wait_until([&] { return end->ps; }, 40)) << c.what;
     EXPECT_EQ(end->image_speed, c.finish_after == 0 ? 1 : 0) << c.what;
+    if (c.load_in > 0) {
+        EXPECT_NEAR(m->alarm[obj_mediation::load_interstitial_alarm], c.load_in, 1) << c.what;
+    }
     int waited = 0;
     obj_g5_control* control = g5_control();
     auto finishing = [&] {
         return rt().room() != rm_g5_repair || control->alarm[obj_g5_control::finish_alarm] > 0;
     };
     while (!finishing() && waited < 400) {
-        if (ads && waited == c.close_after) ads->close();
+        if (waited == c.close_after) ads.close_interstitial();
         bot->step();
         ++waited;
     }
     EXPECT_NEAR(waited, c.finish_after, 1) << c.what;
-    if (ads) {
-        EXPECT_EQ(ads->load_in, c.load_in) << c.what;
-        ads->close();  // a late close changes nothing
-    }
+    EXPECT_EQ(ads.shows - shows, c.finish_after > 0 ? 1 : 0) << c.what;
+    ads.close_interstitial();  // a late close changes nothing
     expect_next_stage();
     bot->step(40);
     EXPECT_EQ(rt().room(), rm_g1_assemble);
