@@ -1,5 +1,5 @@
 #pragma once
-// The shaders of the textured curves, ring parts, greying and the exit freeze, registered with the
+// The shaders of the textured curves, ring parts, greying, colour fill and the exit freeze, registered with the
 // renderer by name the first time they are asked for.
 #include <string>
 
@@ -13,6 +13,8 @@ inline constexpr const char* shd_textured_curve3p = "shd_textured_curve3p";
 inline constexpr const char* shd_pcircle_o = "shd_pcircle_o";
 // A picture in grey; no inputs.
 inline constexpr const char* shd_desaturateL = "shd_desaturateL";
+// A sprite's shape in the draw colour, its alpha kept; no inputs.
+inline constexpr const char* shd_colf = "shd_colf";
 // The exit screen's freeze: the snapshot blurs and darkens as f_rad rises from 0 to 1.4;
 // v_size is the part of the texture the surface fills.
 inline constexpr const char* shd_exit_1 = "shd_exit_1";
