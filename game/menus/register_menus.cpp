@@ -13,6 +13,8 @@
 #include "game/menus/map/obj_exit.h"
 #include "game/menus/map/obj_menu_map.h"
 #include "game/menus/map/obj_menu_map_house.h"
+#include "game/menus/premenu/obj_premenu_house.h"
+#include "game/menus/premenu/obj_premenu_scroll.h"
 #include "game/menus/preview/obj_coming_preview.h"
 #include "game/menus/preview/obj_menu_preview.h"
 #include "game/menus/preview/obj_menu_preview_close.h"
@@ -49,6 +51,12 @@ void register_house_menu(GameSetup& setup) {
     setup.place(rm_menu, object_of<obj_btnHome>(), 70, 62, -1000);
 }
 
+// The premenu, the card row that is the main menu while global.rm_premenu is 8.
+void register_premenu(GameSetup& setup) {
+    register_objects<obj_premenu_scroll, obj_premenu_house, obj_premenu_house_soon>();
+    setup.place(rm_premenu_cards, object_of<obj_premenu_scroll>(), 512, 288, 100);
+}
+
 }  // namespace
 
 void register_menus(GameSetup& setup) {
@@ -56,6 +64,7 @@ void register_menus(GameSetup& setup) {
     add_home_and_collection(setup);
     register_house_map(setup);
     register_house_menu(setup);
+    register_premenu(setup);
 }
 
 }  // namespace wy::game

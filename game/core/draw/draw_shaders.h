@@ -1,6 +1,6 @@
 #pragma once
-// The shaders of the textured curves, ring parts, greying, colour fill and the exit freeze, registered with the
-// renderer by name the first time they are asked for.
+// The shaders of the textured curves, ring parts, greying, colour fill and the exit freeze,
+// registered with the renderer by name the first time they are asked for.
 #include <string>
 
 #include "engine/render/renderer.h"

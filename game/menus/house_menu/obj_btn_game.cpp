@@ -109,7 +109,8 @@ void obj_btnGame::draw() {
     }
     if (current) {
         const SpriteId arrow = r.sprite_find("spr_curArrow");
-        if (r.sprite_exists(arrow)) r.draw_sprite_ext(arrow, 0, x, y - 108 * s, 0.8, 0.8, 0, c_white, 1);
+        if (r.sprite_exists(arrow))
+            r.draw_sprite_ext(arrow, 0, x, y - 108 * s, 0.8, 0.8, 0, c_white, 1);
     }
 }
 

@@ -47,9 +47,9 @@ void obj_menu_background::load_state() {
     const int p = get_progress(house);
     if (p <= 0) return;
     const int k = std::clamp(p - 1, 0, std::max(0, get_level_nums(house) - 1));
-    spr_full_state = load_sprite_u("spr_full_state", "menu/states/h" + std::to_string(house) +
-                                                         "_s" + std::to_string(k) + ".jpg",
-                                   true);
+    spr_full_state = load_sprite_u(
+        "spr_full_state",
+        "menu/states/h" + std::to_string(house) + "_s" + std::to_string(k) + ".jpg", true);
 }
 
 void obj_menu_background::draw() {
@@ -58,8 +58,7 @@ void obj_menu_background::draw() {
     if (!in_house_menu()) return;
     if (r.sprite_exists(spr_full_state)) {
         r.draw_sprite_stretched_ext(spr_full_state, 0, state_left, state_top,
-                                    state_right - state_left, state_bottom - state_top, c_white,
-                                    1);
+                                    state_right - state_left, state_bottom - state_top, c_white, 1);
     }
     const SpriteId grass = global.spr("spr_menu_grass");
     if (r.sprite_exists(grass)) r.draw_sprite_ext(grass, 0, x + 4, y + 228, 1, 1, 0, c_white, 1);

@@ -97,8 +97,8 @@ void obj_menuCarousel::make_buttons() {
     btns.clear();
     for (int i = 0; i < size; ++i) {
         const double slot = i + (size - 1) - pos;
-        auto* b = rt().instance_create<obj_btnGame>(array_lval(pos_x, slot),
-                                                    array_lval(pos_y, slot));
+        auto* b =
+            rt().instance_create<obj_btnGame>(array_lval(pos_x, slot), array_lval(pos_y, slot));
         b->ind = i;
         b->set_stage_picture(global.spr("spr_btnGame_" + std::to_string(i)));
         b->current = i == progress ? 1 : 0;

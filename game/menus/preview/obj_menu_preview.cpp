@@ -47,18 +47,18 @@ void obj_menu_preview::step() {
     if (image_alpha < 1) return;
     fade_in = false;
     if (in_house_menu()) {
-        rt().instance_create<obj_menu_previewClose>(x + 480 * image_xscale,
-                                                    y - 230 * image_yscale, depth - 10);
+        rt().instance_create<obj_menu_previewClose>(x + 480 * image_xscale, y - 230 * image_yscale,
+                                                    depth - 10);
     }
 }
 
 void obj_menu_preview::compose() {
     composed = true;
     const int house = global.cur_house;
-    SpriteId state = load_sprite_u("spr_fstate",
-                                   "menu/states/h" + std::to_string(house) + "_s" +
-                                       std::to_string(shown_stage()) + ".jpg",
-                                   true);
+    SpriteId state = load_sprite_u(
+        "spr_fstate",
+        "menu/states/h" + std::to_string(house) + "_s" + std::to_string(shown_stage()) + ".jpg",
+        true);
     SpriteId frame = load_sprite_u("spr_st_frame", "menu/spr_menu_preview_frame.png", true);
     rt().log().write("pre exit");
     if (sprite_exists(state) && sprite_exists(frame)) {
