@@ -45,11 +45,14 @@ void obj_coming_preview::step() {
     fade_in = false;
     const int room = rt().room();
     if (room != rm_menu && room != global.rm_premenu) return;
+    // Without its picture the card is a point, and its close button still closes it.
     Renderer& r = rt().renderer();
-    if (!r.sprite_exists(sprite_index)) return;
+    const bool shown = r.sprite_exists(sprite_index);
     const double right =
-        x + (r.sprite_get_width(sprite_index) - r.sprite_get_xoffset(sprite_index)) * image_xscale;
-    const double top = y - r.sprite_get_yoffset(sprite_index) * image_yscale;
+        shown ? x + (r.sprite_get_width(sprite_index) - r.sprite_get_xoffset(sprite_index)) *
+                        image_xscale
+              : x + 20;
+    const double top = shown ? y - r.sprite_get_yoffset(sprite_index) * image_yscale : y - 20;
     rt().instance_create<obj_menu_previewClose>(right - 20, top + 20, depth - 10);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/menus/house_menu/obj_btn_game.h"
 #include "game/menus/house_menu/obj_menu_carousel.h"
+#include "game/menus/preview/obj_coming_preview.h"
 #include "game/menus/preview/obj_menu_preview.h"
 #include "game/menus/preview/obj_menu_preview_close.h"
 #include "tests/game/menus/house_menu_fixture.h"
@@ -163,6 +164,34 @@ TEST_F(HouseMenu, AFinishedHouseOffersEveryStageWithoutArrowAndAHouseWithoutStag
     room_goto_f(rm_menu);
     EXPECT_TRUE(bot->wait_until(
         [&] { return rt().room() == rm_menu_map && global.room_pre == rm_menu; }, 120));
+}
+
+TEST_F(HouseMenu, AComingSoonCardOverAnOpenPreviewGoesAtOnceAndLeavesThePreviewAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(enter(rm_menu, 0, 4, 4));
+    bot->tap(512, 400);
+    bot->step(6);
+    ASSERT_EQ(rt().all<obj_menu_previewClose>().size(), 1u);
+    obj_btnGame* hidden = stage(0);
+    hidden->mt_enable = false;
+    rt().instance_create<obj_coming_preview>(512, 288);
+    bot->step();
+    EXPECT_EQ(rt().first<obj_coming_preview>(), nullptr);
+    EXPECT_NE(rt().first<obj_menu_preview>(), nullptr);
+    EXPECT_EQ(rt().all<obj_menu_previewClose>().size(), 1u);
+    EXPECT_FALSE(hidden->mt_enable);
+
+    // Alone, it freezes the screen and its closing thaws all of it.
+    rt().instance_destroy(rt().first<obj_menu_preview>());
+    rt().instance_create<obj_coming_preview>(512, 288);
+    EXPECT_FALSE(stage(3)->mt_enable);
+    bot->step(4);
+    ASSERT_EQ(rt().all<obj_menu_previewClose>().size(), 1u);
+    obj_menu_previewClose* close = rt().all<obj_menu_previewClose>()[0];
+    bot->tap(close->x, close->y);
+    bot->step(10);
+    EXPECT_EQ(rt().first<obj_coming_preview>(), nullptr);
+    EXPECT_TRUE(hidden->mt_enable);
+    EXPECT_TRUE(stage(3)->mt_enable);
 }
 
 }  // namespace
