@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/assets/audio_encode.h"
+#include "tools/assets/house_menu_art.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/map_art.h"
 #include "tools/assets/scene_art.h"
@@ -126,6 +127,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (kind == "collection_shadow") return paint_collection(machine_design(look.subject), k, true);
     if (kind == "scene_picture") return paint_scene_picture(f, k);
     if (is_map_look(kind)) return paint_map_look(look, k);
+    if (is_house_menu_look(kind)) return paint_house_menu_look(look, k);
     return paint_look(look, f.frames, k);
 }
 
