@@ -1,5 +1,7 @@
 #include "game/core/room_sprite_lists.h"
 
+#include <algorithm>
+
 #include "engine/runtime/runtime.h"
 #include "game/content/build_scenes.h"
 #include "game/content/packs.h"
@@ -90,8 +92,11 @@ List premenu_cards() {
                  {"spr_premenu_frame", "menu/spr_premenu_frame.png"},
                  {"spr_coming_full", "menu/spr_coming_full.png"},
                  {"spr_pre_menu_house_soon", "menu/spr_house_soon.png"}};
-    for (int i = 0; i < global.buildings_cnt; ++i) {
-        std::string n = std::to_string(i);
+    // The card of each house the row shows, by house id.
+    const auto& order = global.buildings_order;
+    const auto shown = static_cast<std::size_t>(std::max(0, global.buildings_cnt));
+    for (std::size_t i = 0; i < order.size() && i < shown; ++i) {
+        std::string n = std::to_string(order[i]);
         list.push_back({"spr_pre_menu_house_" + n, "menu/spr_house_" + n + ".png"});
     }
     return list;

@@ -7,10 +7,18 @@
 #include "game/menus/collection/collection_store.h"
 #include "game/menus/collection/obj_btn_collection_fake.h"
 #include "game/menus/home/obj_btn_home.h"
+#include "game/menus/house_menu/obj_btn_game.h"
+#include "game/menus/house_menu/obj_menu_background.h"
+#include "game/menus/house_menu/obj_menu_carousel.h"
 #include "game/menus/map/obj_btn_goto_app.h"
 #include "game/menus/map/obj_exit.h"
 #include "game/menus/map/obj_menu_map.h"
 #include "game/menus/map/obj_menu_map_house.h"
+#include "game/menus/premenu/obj_premenu_house.h"
+#include "game/menus/premenu/obj_premenu_scroll.h"
+#include "game/menus/preview/obj_coming_preview.h"
+#include "game/menus/preview/obj_menu_preview.h"
+#include "game/menus/preview/obj_menu_preview_close.h"
 
 namespace wy::game {
 namespace {
@@ -34,12 +42,31 @@ void register_house_map(GameSetup& setup) {
     setup.place(rm_menu_map, object_of<obj_menu_map>(), 0, 0);
 }
 
+// The house menu: its music, its background with the house as built, the stage carousel and
+// the way back; the previews it and the other screens open.
+void register_house_menu(GameSetup& setup) {
+    register_objects<obj_menuCarousel, obj_btnGame, obj_menu_background, obj_menu_preview,
+                     obj_coming_preview, obj_menu_previewClose, obj_comingSoon>();
+    setup.place(rm_menu, object_of<obj_music_1>(), 0, 0);
+    setup.place(rm_menu, object_of<obj_menu_background>(), 512, 288, 100);
+    setup.place(rm_menu, object_of<obj_menuCarousel>(), 0, 0);
+    setup.place(rm_menu, object_of<obj_btnHome>(), 70, 62, -1000);
+}
+
+// The premenu, the card row that is the main menu while global.rm_premenu is 8.
+void register_premenu(GameSetup& setup) {
+    register_objects<obj_premenu_scroll, obj_premenu_house, obj_premenu_house_soon>();
+    setup.place(rm_premenu_cards, object_of<obj_premenu_scroll>(), 512, 288, 100);
+}
+
 }  // namespace
 
 void register_menus(GameSetup& setup) {
     setup.hooks().collection_init = &collection_init;
     add_home_and_collection(setup);
     register_house_map(setup);
+    register_house_menu(setup);
+    register_premenu(setup);
 }
 
 }  // namespace wy::game

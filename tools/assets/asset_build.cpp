@@ -13,10 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/assets/ads_art.h"
 #include "tools/assets/audio_encode.h"
 #include "tools/assets/fueling_art.h"
+#include "tools/assets/house_menu_art.h"
 #include "tools/assets/machine_art.h"
-#include "tools/assets/ads_art.h"
 #include "tools/assets/map_art.h"
 #include "tools/assets/racing_art.h"
 #include "tools/assets/scene_art.h"
@@ -134,6 +135,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
     if (is_racing_look(kind)) return paint_racing_look(look, k);
     if (is_ads_look(kind)) return paint_ads_look(look, k);
+    if (is_house_menu_look(kind)) return paint_house_menu_look(look, k);
     return paint_look(look, f.frames, k);
 }
 

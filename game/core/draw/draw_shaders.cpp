@@ -131,6 +131,14 @@ void main() {
 }
 )";
 
+// The sprite's shape filled with the draw colour, its alpha kept.
+constexpr std::string_view colour_fill_fragment = R"(
+void main() {
+    float a = texture2D(u_texture, v_texcoord).a;
+    gl_FragColor = vec4(v_colour.rgb, a * v_colour.a);
+}
+)";
+
 // A box blur that widens with f_rad, sampled inside the filled part v_size of the texture,
 // and a darkening of up to a third.
 constexpr std::string_view exit_fragment = R"(
@@ -183,6 +191,9 @@ std::optional<ShaderSource> source_of(const std::string& name) {
     }
     if (name == shd_shift_hue) {
         return ShaderSource{std::string(plain_vertex), std::string(shift_hue_fragment)};
+    }
+    if (name == shd_colf) {
+        return ShaderSource{std::string(plain_vertex), std::string(colour_fill_fragment)};
     }
     if (name == shd_exit_1) {
         return ShaderSource{std::string(plain_vertex), std::string(exit_fragment)};

@@ -1,6 +1,7 @@
 #pragma once
-// The shaders of the textured curves, ring parts, greying, hue shifting, the exit freeze and the
-// reveal mask, registered with the renderer by name the first time they are asked for.
+// The shaders of the textured curves, ring parts, greying, hue shifting, colour fill, the exit
+// freeze and the reveal mask, registered with the renderer by name the first time they are asked
+// for.
 #include <string>
 
 #include "engine/render/renderer.h"
@@ -13,6 +14,8 @@ inline constexpr const char* shd_textured_curve3p = "shd_textured_curve3p";
 inline constexpr const char* shd_pcircle_o = "shd_pcircle_o";
 // A picture in grey; no inputs.
 inline constexpr const char* shd_desaturateL = "shd_desaturateL";
+// A sprite's shape in the draw colour, its alpha kept; no inputs.
+inline constexpr const char* shd_colf = "shd_colf";
 // The exit screen's freeze: the snapshot blurs and darkens as f_rad rises from 0 to 1.4;
 // v_size is the part of the texture the surface fills.
 inline constexpr const char* shd_exit_1 = "shd_exit_1";

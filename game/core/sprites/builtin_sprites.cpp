@@ -16,6 +16,7 @@ constexpr BuiltinSprite table[] = {
     {"spr_btnPause", "builtin/spr_btnpause.png", 1},
     {"spr_btnHome", "builtin/spr_btnhome.png", 1},
     {"spr_loading_bar", "builtin/spr_loading_bar.png", 2},
+    {"spr_curArrow", "builtin/spr_curarrow.png", 1},
 };
 
 int register_one(const std::string& disk, const std::string& name, int frames) {

@@ -158,6 +158,7 @@ struct GlobalState {
     int first_tutor = 0;
     int buildings_cnt = 0;
     std::vector<int> buildings_order_list;  // house ids in map order
+    std::vector<int> buildings_order;       // house ids of the premenu cards, by position
     std::vector<int> include_build;         // per order position: playable
     std::vector<double> pos_x_list;         // per order position: place on the map
     std::vector<double> pos_y_list;
