@@ -15,6 +15,7 @@
 #include "game/workshop/g1_assemble/puzzle.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/play_bot.h"
+#include "tests/support/stage_player.h"
 
 namespace wy::game::test {
 namespace {
@@ -30,28 +31,7 @@ protected:
         ASSERT_TRUE(bot->wait_until([&] { return !g1_parts().empty(); }, 30));
     }
 
-    // Drags every part still on the shelf onto its silhouette.
-    void assemble_all() {
-        for (int guard = 0; guard < 40; ++guard) {
-            obj_g1_part* part = nullptr;
-            for (obj_g1_part* p : g1_parts()) {
-                if (!p->placed) {
-                    part = p;
-                    break;
-                }
-            }
-            if (!part) return;
-            ASSERT_TRUE(bot->wait_until([&] { return !part->busy; }, 60));
-            obj_g1_partPlace* place = g1_silhouette_of(part->ind);
-            ASSERT_NE(place, nullptr);
-            double tx = place->x, ty = place->y;
-            bot->press(part->x, part->y);
-            bot->drag({{(part->x + tx) / 2, (part->y + ty) / 2}, {tx, ty}});
-            bot->release(tx, ty);
-            ASSERT_TRUE(bot->wait_until([&] { return part->placed; }, 60))
-                << "part " << part->ind << " of " << global.cur_house << "/" << global.cur_stage;
-        }
-    }
+    void assemble_all() { wy::test::StagePlayer(*bot).place_all_parts(); }
 
     std::unique_ptr<wy::test::PlayBot> bot;
 };

@@ -22,6 +22,7 @@
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/play_bot.h"
+#include "tests/support/stage_player.h"
 
 namespace wy::game::test {
 namespace {
@@ -65,28 +66,6 @@ protected:
         FAIL() << request << " did not arrive";
     }
 
-    void assemble_all(wy::test::PlayBot& bot) {
-        for (int guard = 0; guard < 40; ++guard) {
-            obj_g1_part* part = nullptr;
-            for (obj_g1_part* p : g1_parts()) {
-                if (!p->placed) {
-                    part = p;
-                    break;
-                }
-            }
-            if (!part) return;
-            ASSERT_TRUE(bot.wait_until([&] { return !part->busy; }, 60));
-            obj_g1_partPlace* place = g1_silhouette_of(part->ind);
-            ASSERT_NE(place, nullptr);
-            const double tx = place->x, ty = place->y;
-            bot.press(part->x, part->y);
-            bot.drag({{(part->x + tx) / 2, (part->y + ty) / 2}, {tx, ty}});
-            bot.release(tx, ty);
-            ASSERT_TRUE(bot.wait_until([&] { return part->placed; }, 60))
-                << "part " << part->ind << " of " << global.cur_house << "/" << global.cur_stage;
-        }
-    }
-
     std::unique_ptr<packs::CurlPackService> service;
     std::unique_ptr<wy::gl::HeadlessGl> gl;
     std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
@@ -99,6 +78,7 @@ TEST_P(EveryTransport, IsAssembledAndDrivesOff) {
         if (gl_renderer) o.platform.renderer = gl_renderer.get();
     });
     wy::test::PlayBot bot(rt());
+    wy::test::StagePlayer player(bot);
     ASSERT_TRUE(bot.wait_room(rm_langsel, 300));
     // As the downloader does when a pack arrives: the game takes stock and opens its houses.
     assets_pack_cheak_ready();
@@ -128,13 +108,14 @@ TEST_P(EveryTransport, IsAssembledAndDrivesOff) {
                               << rt().room() << "; the log ends:" << tail;
                 continue;
             }
-            assemble_all(bot);
             auto* puzzle = rt().first<obj_g1_puzl>();
             ASSERT_NE(puzzle, nullptr) << machine;
             EXPECT_TRUE(std::isfinite(puzzle->x) && std::isfinite(puzzle->y) &&
                         std::isfinite(puzzle->image_xscale))
                 << machine;
-            EXPECT_TRUE(bot.wait_room(rm_g3_fueling, 30 * 30)) << machine;
+            player.play_assemble();
+            ASSERT_FALSE(HasFatalFailure()) << machine;
+            EXPECT_TRUE(bot.wait_room(rm_g3_fueling, 120)) << machine;
             ASSERT_FALSE(rt().ended()) << machine;
             assembled.insert(machine);
         }
