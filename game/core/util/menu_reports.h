@@ -11,6 +11,11 @@ public:
     virtual void report_first_menu_tap(const std::string& what) = 0;
     // Leaving the house map for a house: the first exit and its time bucket, once per run.
     virtual void report_menu_exit(const std::string& label) = 0;
+    // The home button tapped in the parade: the house's event with the parade's game type.
+    virtual void report_exit_tap() = 0;
 };
+
+// The analytics object's menu reports, or null in a game without it.
+MenuReports* menu_reports();
 
 }  // namespace wy::game

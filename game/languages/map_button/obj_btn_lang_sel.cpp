@@ -12,16 +12,6 @@
 #include "game/core/util/menu_reports.h"
 
 namespace wy::game {
-namespace {
-
-MenuReports* analytics_hub() {
-    for (Instance* i : instances_named("obj_analytics")) {
-        if (auto* hub = dynamic_cast<MenuReports*>(i)) return hub;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void obj_btnLangSel::create() {
     obj_btn::create();
@@ -47,14 +37,14 @@ void obj_btnLangSel::click() {
     if (rt().room() == rm_menu_map) {
         send_event("test_main_menu", "new", "language_tap");
         if (global.analytics_first_main_menu_tap) {
-            if (MenuReports* hub = analytics_hub()) hub->report_first_menu_tap("language_menu");
+            if (MenuReports* hub = menu_reports()) hub->report_first_menu_tap("language_menu");
         }
     }
     captcha(id, gate_passed_event);
 }
 
 void obj_btnLangSel::gate_passed() {
-    if (MenuReports* hub = analytics_hub()) hub->report_menu_exit("language_menu_tap");
+    if (MenuReports* hub = menu_reports()) hub->report_menu_exit("language_menu_tap");
     room_goto_f(rm_langsel);
 }
 

@@ -6,6 +6,8 @@
 #include "game/core/state/language_codes.h"
 #include "game/core/state/room_table.h"
 #include "game/core/util/analytics.h"
+#include "game/core/util/instances_named.h"
+#include "game/core/util/menu_reports.h"
 #include "game/core/util/names.h"
 
 namespace wy::game {
@@ -25,6 +27,9 @@ void fire_named(const Instance& button, const char* object, int event) {
     if (obj < 0) return;
     rt().with(button.id, [&](Instance&) { rt().event_user(obj, event); });
 }
+
+// The language screen's running voice-pack download is cancelled before the home button leaves.
+constexpr int cancel_download_event = 2;  // of obj_loc_man
 
 void destroy_named(const char* object) {
     if (ObjectIndex obj = ObjectRegistry::find(object); obj >= 0) rt().instance_destroy(obj);
@@ -72,6 +77,9 @@ void obj_btnHome::click() {
     } else if (room == rm_g6_pit_stop) {
         game_pause();
     } else if (room == rm_parade) {
+        if (!(global.cur_house == tutorial_house && global.first_run_for_tutorial)) {
+            if (MenuReports* hub = menu_reports()) hub->report_exit_tap();
+        }
         destroy_named("obj_pd_ballon");
         if (global.cur_house == tutorial_house) {
             global.cur_house = 0;
@@ -96,8 +104,10 @@ void obj_btnHome::click() {
         }
     } else if (room == rm_langsel) {
         if (global.current_mod == no_language) return;
+        fire_named(*this, "obj_loc_man", cancel_download_event);
         room_goto_f(global.ab_test_menu ? rm_menu_map_blur : global.rm_premenu);
     } else {
+        fire_named(*this, "obj_loc_man", cancel_download_event);
         room_goto_f(global.rm_premenu);
     }
 }

@@ -44,13 +44,6 @@ std::vector<obj_menu_map_house*> map_houses() {
     return out;
 }
 
-MenuReports* analytics_hub() {
-    for (Instance* i : instances_named("obj_analytics")) {
-        if (auto* hub = dynamic_cast<MenuReports*>(i)) return hub;
-    }
-    return nullptr;
-}
-
 obj_pack_man* pack_overlay() { return rt().first<obj_pack_man>(); }
 
 }  // namespace
@@ -231,7 +224,7 @@ void obj_menu_map_house::tap() {
         std::string name = get_name_house(house).value_or("");
         bool bare =
             house == seasonal_race_house || house == new_year_house || house == earth_day_house;
-        if (MenuReports* hub = analytics_hub()) {
+        if (MenuReports* hub = menu_reports()) {
             hub->report_first_menu_tap(bare ? name : name + "_menu");
         }
     }
@@ -269,7 +262,7 @@ void obj_menu_map_house::enter() {
     const bool finished = get_progress(house) >= get_level_nums(house);
     global.cur_stage = finished ? get_progress_ext(house) : get_progress(house);
     const std::string label = map_exit_label(house);
-    if (MenuReports* hub = analytics_hub()) hub->report_menu_exit(label);
+    if (MenuReports* hub = menu_reports()) hub->report_menu_exit(label);
     send_event("first_step_1session", "main_menu", "exit", label);
     if (house == tutorial_house) {
         global.first_tutor = 1;

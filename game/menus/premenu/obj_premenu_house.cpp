@@ -23,9 +23,7 @@ constexpr int last_labelled_house = 4;
 obj_premenu_scroll* row() { return rt().first<obj_premenu_scroll>(); }
 
 void report_exit(const std::string& label) {
-    for (Instance* i : instances_named("obj_analytics")) {
-        if (auto* hub = dynamic_cast<MenuReports*>(i)) hub->report_menu_exit(label);
-    }
+    if (MenuReports* hub = menu_reports()) hub->report_menu_exit(label);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/languages/screen/obj_btn_lang.h"
 #include "game/languages/screen/obj_loc_man.h"
 #include "game/languages/strings/interface_strings.h"
+#include "game/menus/home/obj_btn_home.h"
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/play_bot.h"
@@ -187,6 +188,19 @@ TEST_F(LanguageScreen, BackDuringTheAfterUpdateFetchInTheStartRoomShowsTheFlags)
     EXPECT_EQ(rt().room(), rm_start);
     EXPECT_EQ(flags().front()->loc, "fr");
     EXPECT_EQ(flags().front()->sel, 1);
+}
+
+// A child who already has a language leaves the screen by the home button in the middle of a
+// download: the download is cancelled and the map follows.
+TEST_F(LanguageScreen, HomeDuringADownloadCancelsItAndGoesToTheMap) {
+    first_start();
+    bot->tap(*flag("de"));
+    ASSERT_TRUE(bot->wait_until([&] { return manager()->load_ == 1; }, 20));
+    global.current_mod = "en";
+    auto* home = rt().instance_create<obj_btnHome>(957, 63);
+    bot->tap(*home);
+    ASSERT_TRUE(bot->wait_until([&] { return packs.cancel_calls() > 0; }, 60));
+    EXPECT_TRUE(bot->wait_room(global.rm_premenu, 120));
 }
 
 }  // namespace

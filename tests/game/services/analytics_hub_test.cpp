@@ -191,6 +191,14 @@ TEST_F(HubTest, LevelEnterAndSpentTime) {
     }
 }
 
+TEST_F(HubTest, TheParadesHomeTapNamesTheHouseAndTheParade) {
+    global.cur_house = 2;
+    go(rm_parade);
+    clear();
+    hub->report_exit_tap();
+    EXPECT_EQ(events(), (Events{ev("green_house_all_sessions", {{"final_movie", "exit_tap"}})}));
+}
+
 TEST_F(HubTest, PauseIsNoRoomChangeAndReportsItsButtons) {
     global.cur_house = 0;
     global.cur_stage = 1;
