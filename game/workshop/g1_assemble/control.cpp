@@ -1,5 +1,6 @@
 #include "game/workshop/g1_assemble/control.h"
 
+#include "engine/runtime/input.h"
 #include "engine/runtime/runtime.h"
 #include "game/content/packs.h"
 #include "game/content/transport_sounds.h"
@@ -7,16 +8,19 @@
 #include "game/core/packs/asset_packs.h"
 #include "game/core/room_change.h"
 #include "game/core/sound/voice_line.h"
+#include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/progress_store.h"
 #include "game/core/state/room_table.h"
 #include "game/core/util/analytics.h"
 #include "game/core/util/dlog.h"
+#include "game/core/util/instances_named.h"
 #include "game/core/util/names.h"
 #include "game/workshop/g1_assemble/hand.h"
 #include "game/workshop/g1_assemble/parts.h"
 #include "game/workshop/g1_assemble/puzzle.h"
 #include "game/workshop/stage_route.h"
+#include "game/workshop/win/win.h"
 
 namespace wy::game {
 namespace {
@@ -68,6 +72,20 @@ void obj_g1_control::create() {
     }
     double w = rt().device().display_width(), h = rt().device().display_height();
     if (w / h > 1.5) global.scale_for_banner = 1 - (h - 150) / h;
+}
+
+void obj_g1_control::key_press(int key) {
+    if (!rt().options().dev || !global.collection_on) return;
+    if (key == vk_f1) {
+        load_sprite("spr_win", "menu/win_end/win.json");
+        load_sprite("spr_win_bg", "menu/win_end/bg.json");
+        create_win_screen();
+    } else if (key == vk_f1 + 1) {
+        for (const char* name : {"obj_win", "obj_win_bg", "obj_win_trans", "obj_win_end"}) {
+            for (Instance* i : instances_named(name)) rt().instance_destroy(i);
+        }
+        room_goto_f(rm_g1_assemble);
+    }
 }
 
 void obj_g1_control::start() {

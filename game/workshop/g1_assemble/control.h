@@ -22,6 +22,9 @@ public:
     void create() override;
     void alarm_event(int n) override;
     void user_event(int n) override;
+    // Developer keys (with --dev, while the collection is on): F1 shows the win screen, F2
+    // takes it away and starts the room again.
+    void key_press(int key) override;
 
     void intro_done();
     void drove_off();

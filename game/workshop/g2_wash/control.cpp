@@ -19,6 +19,7 @@
 #include "game/workshop/g2_wash/wash_state.h"
 #include "game/workshop/g2_wash/wash_support.h"
 #include "game/workshop/g2_wash/water.h"
+#include "game/workshop/win/win.h"
 
 namespace wy::game {
 namespace {
@@ -100,10 +101,7 @@ void obj_g2_control::drove_off() {
         alarm[finish_alarm] = 1;
         return;
     }
-    ObjectIndex win = ObjectRegistry::find("obj_win");
-    if (win < 0) return;
-    double r = std::clamp(global.surface_ratio / 1.9 - 1, 0.0, 1.0);
-    rt().instance_create_object(win, 512, rt().room_height() / 2.0 - 200 * r, -1234567);
+    create_win_screen();
 }
 
 void obj_g2_control::finish_stage() { end_level(true); }

@@ -97,7 +97,7 @@ void obj_g5_control::drove_off() {
         alarm[finish_alarm] = 1;
         return;
     }
-    create_win_screen(win_depth);
+    create_win_screen();
 }
 
 void obj_g5_control::finish_stage() {

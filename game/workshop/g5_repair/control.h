@@ -13,7 +13,6 @@ public:
                          lift_down_event = 4, drove_off_event = 5;
     static constexpr int lift_alarm = 1, finish_alarm = 2;
     static constexpr int lift_delay = 60;
-    static constexpr double win_depth = -1234567;
 
     int tran = noone;
     int grinder = noone;

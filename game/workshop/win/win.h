@@ -36,9 +36,12 @@ public:
     void animation_end() override;
 };
 
+// Above everything in the mini-game rooms.
+inline constexpr double win_screen_depth = -1234567;
+
 // Creates the win screen of a finished stage where the mini-games put it: x 512, raised on
 // wide screens.
-void create_win_screen(double depth);
+void create_win_screen(double depth = win_screen_depth);
 
 // Sets the one-frame finish timer of the room's mini-game controller.
 void finish_mini_game();

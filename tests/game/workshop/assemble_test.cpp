@@ -158,5 +158,34 @@ TEST_F(Assemble, TheDeveloperEditsSilhouettesOnlyWithTheDeveloperSwitch) {
     }
 }
 
+// F1 shows the win screen over the assemble room and F2 takes it away and starts the room
+// again, with the developer switch and the collection on; without the switch F1 does nothing.
+TEST_F(Assemble, TheDevelopersF1AndF2ShowAndClearTheWinScreen) {
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev ? "with --dev" : "without --dev");
+        start_game([dev](GameOptions& o) {
+            o.runtime.asset_dir = WY_ASSETS_DIR;
+            o.runtime.dev = dev;
+        });
+        bot = std::make_unique<wy::test::PlayBot>(rt());
+        ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
+        global.collection_on = 1;
+        start_stage(0, 0);
+        ASSERT_TRUE(bot->wait_room(rm_g1_assemble, 120));
+        ASSERT_TRUE(bot->wait_until([&] { return !g1_parts().empty(); }, 30));
+        auto key = [&](int code) {
+            rt().input().push({InputEvent::Kind::key_down, code});
+            rt().input().push({InputEvent::Kind::key_up, code});
+            bot->step(2);
+        };
+        key(vk_f1);
+        EXPECT_EQ(bot->first("obj_win") != nullptr, dev);
+        if (!dev) continue;
+        key(vk_f1 + 1);
+        EXPECT_EQ(bot->first("obj_win"), nullptr);
+        EXPECT_TRUE(logged("room_goto_f room=rm_g1_assemble"));
+    }
+}
+
 }  // namespace
 }  // namespace wy::game::test

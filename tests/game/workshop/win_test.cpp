@@ -135,7 +135,7 @@ TEST_F(Win, WithTheCollectionOnTheMachineFliesIntoTheButtonAndOneEndAnimationFol
     enter_repair(0, 0, [](GameOptions&) {});
     global.collection_on = 1;
     global.collection_opened_machine = get_stage_tran_name(0, 0).value_or("");
-    create_win_screen(obj_g5_control::win_depth);
+    create_win_screen();
     auto* flight = rt().first<obj_win_trans>();
     Instance* button = bot->first("obj_btnCollection_fake");
     ASSERT_TRUE(flight && button);
