@@ -27,7 +27,8 @@ protected:
             write_png(asset_dir() + "/" + sprite_tree_path(file), 200, 120);
         }
         write_pngs(room_sprite_list(rm_langsel), 64, 64);
-        start_game();
+        // The core's rooms alone: the language screen's flags would want their own pictures.
+        start_game([](GameOptions& o) { o.subsystems = all_subsystems_but("languages"); });
     }
 };
 

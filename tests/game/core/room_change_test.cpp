@@ -36,7 +36,8 @@ class RoomChangeTest : public GameTest {
 protected:
     void SetUp() override {
         write_settings("[main]\nlang=en\n");
-        start_game();
+        // The core's rooms alone: the language screen's flags would want their own pictures.
+        start_game([](GameOptions& o) { o.subsystems = all_subsystems_but("languages"); });
     }
     bool room_changed_to(int room) {
         step();

@@ -5,18 +5,12 @@
 #include "game/core/start_room.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
+#include "game/languages/screen/obj_loc_man.h"
 #include "game/services/analytics_object.h"
 #include "game/services/package_controller.h"
 #include "tests/game/core/game_fixture.h"
 
-namespace wy::game {
-
-// Stands in for the language screen's manager, which the start room creates by name.
-class obj_loc_man : public Instance {
-    WY_OBJECT(obj_loc_man, Instance)
-};
-
-namespace test {
+namespace wy::game::test {
 namespace {
 
 using nlohmann::json;
@@ -229,5 +223,4 @@ TEST_F(StartRoomTest, HeadlessRunPlaysTheSplashAndRoutes) {
 }
 
 }  // namespace
-}  // namespace test
-}  // namespace wy::game
+}  // namespace wy::game::test
