@@ -1,6 +1,7 @@
 #include "game/racing/register_racing.h"
 
 #include "game/core/state/room_table.h"
+#include "game/racing/challenges/families.h"
 #include "game/racing/obj_g6_btn_pitstop.h"
 #include "game/racing/obj_g6_control.h"
 #include "game/racing/obj_g6_enter.h"
@@ -16,6 +17,8 @@ constexpr double control_depth = 100;
 
 void register_racing(GameSetup& setup) {
     register_objects<obj_g6_control, obj_g6_machine, obj_g6_btn_pitstop, obj_g6_enter>();
+    register_challenge_objects();
+    plug_challenge_families();
     setup.place(rm_g6_racing, object_of<obj_g6_control>(), 0, 0, control_depth);
     setup.add_creation_code(rm_menu_map, place_race_entry_buttons);
 }
