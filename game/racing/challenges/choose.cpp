@@ -22,8 +22,8 @@ constexpr double first_row_y = 515;
 constexpr Colour grey = c_gray;
 constexpr std::array<Colour, 3> hatch_colours = {
     make_colour_rgb(255, 0, 0), make_colour_rgb(0, 128, 0), make_colour_rgb(0, 0, 255)};
-const std::array<const char*, 6> hatch_forms = {"round", "hexagon", "octagon",
-                                                "pentagon", "square", "triangle"};
+const std::array<const char*, 6> hatch_forms = {"round",    "hexagon", "octagon",
+                                                "pentagon", "square",  "triangle"};
 const std::array<std::array<const char*, 5>, 6> hatch_slots = {{
     {"grey_1", "grey_1_1", "grey_1_2", "grey_1_3", "grey_2"},
     {"grey_9", "grey_9_1", "grey_9_2", "grey_9_3", "grey_10"},
@@ -81,8 +81,7 @@ std::string season_decoration_file(const obj_g6_control& c, int n) {
            std::to_string(n) + ".png";
 }
 
-obj_g6_btn_choose* make_button(double x, double y, double depth, SpriteId answer,
-                               int correct) {
+obj_g6_btn_choose* make_button(double x, double y, double depth, SpriteId answer, int correct) {
     auto* b = rt().instance_create<obj_g6_btn_choose>(x, y, depth);
     dlog("$CREATED_CHOOSE_BTN$");
     b->answer = answer;
@@ -230,10 +229,9 @@ void build_choose(obj_g6_control& c, const std::string&, bool first) {
     dlog("$EVENT_USER_1_BEGIN$");
     SpriteId slot = picture("g6_racing/choose/slot.png");
     Renderer& r = rt().renderer();
-    double row_y = first ? first_row_y
-                         : (rt().room_height() + rt().view().h - r.sprite_get_height(slot)) /
-                                   2.0 -
-                               7;
+    double row_y = first
+                       ? first_row_y
+                       : (rt().room_height() + rt().view().h - r.sprite_get_height(slot)) / 2.0 - 7;
     obj_g6_machine* m = rt().first<obj_g6_machine>();
     double vehicle_depth = m ? m->depth : c.depth - 15;
     double depth = vehicle_depth - 10;

@@ -43,10 +43,10 @@ struct LeverPlace {
 };
 
 LeverPlace place_of(const std::string& c, bool first) {
-    if (c == "lever_logs") return first ? LeverPlace{-220, -5, -300, 450, -10}
-                                        : LeverPlace{-220, -5, -350, 450, -20};
-    if (c == "lever_bridge") return first ? LeverPlace{-520, 5, -300, 430, -20}
-                                          : LeverPlace{-520, 5, -350, 450, -5};
+    if (c == "lever_logs")
+        return first ? LeverPlace{-220, -5, -300, 450, -10} : LeverPlace{-220, -5, -350, 450, -20};
+    if (c == "lever_bridge")
+        return first ? LeverPlace{-520, 5, -300, 430, -20} : LeverPlace{-520, 5, -350, 450, -5};
     if (c == "lever_garland_with_bulbs") return {-390, 5, -200, 450, -20};
     if (c == "lever_flower" || c == "lever_confetti") return {-530, -5, -300, 450, -5};
     return {-472, 5, -300, 450, -5};  // lamp and ghost
@@ -234,8 +234,8 @@ void obj_g6_flower_gun::create() {
 }
 
 void obj_g6_flower_gun::fire() {
-    bool from_first = skeleton_animation_get(*this) == "idle_0" &&
-                      current_challenge() != "lever_confetti";
+    bool from_first =
+        skeleton_animation_get(*this) == "idle_0" && current_challenge() != "lever_confetti";
     act(from_first ? "action_0" : "action_1");
 }
 
