@@ -2,6 +2,9 @@
 // Races where the lever and choose challenges are the real ones and a bot plays them as a
 // child would: it reads levers and answer buttons from the instances and drags or taps them in
 // room coordinates. Pick-up and puzzle stops are still solved by the stand-in.
+#include <algorithm>
+
+#include "game/core/room_change.h"
 #include "game/racing/challenges/choose.h"
 #include "game/racing/challenges/lever.h"
 #include "tests/game/racing/race_fixture.h"
@@ -16,9 +19,16 @@ protected:
         plug_choose_family();
     }
 
+    // With the four racing tutorials over, or `tutorial`'s alone still to play.
+    void set_tutorials(Family tutorial = Family::none) {
+        for (Family f : {Family::choose, Family::lever, Family::pick, Family::puzzle})
+            *tutorial_flag(f) = f == tutorial ? 1 : 0;
+    }
+
     // Enters a regular race from the map whose two challenges are drawn from `bag`.
-    void enter_regular(std::vector<Value> bag) {
+    void enter_regular(std::vector<Value> bag, Family tutorial = Family::none) {
         reach_map();
+        set_tutorials(tutorial);
         global.racing_challenges = std::move(bag);
         room_goto_f(rm_g6_racing);
         ASSERT_TRUE(bot->wait_room(rm_g6_racing, 60));
@@ -86,8 +96,8 @@ protected:
                 complete_challenge();
                 break;
         }
-        EXPECT_EQ(global.challenge_index, index + 1);
         ASSERT_TRUE(bot->wait_until(solved, 30 * 10)) << "the stop stays unsolved";
+        EXPECT_EQ(global.challenge_index, index + 1);
     }
 };
 

@@ -9,14 +9,7 @@
 namespace wy::game::test {
 namespace {
 
-class LeverChoose : public ChallengePlay {
-protected:
-    void SetUp() override {
-        ChallengePlay::SetUp();
-        global.racing_choose_tutorial = global.racing_lever_tutorial = 0;
-        global.racing_pick_tutorial = global.racing_puzzle_tutorial = 0;
-    }
-};
+using LeverChoose = ChallengePlay;
 
 TEST_F(LeverChoose, EveryRegularLeverAndChooseChallengeIsPlayedAtBothStops) {
     for (const std::string& name : regular_challenges()) {
@@ -53,7 +46,9 @@ TEST_F(LeverChoose, ALeverLetGoSpringsBackOrRunsOnByWhereItWas) {
         bot->step();
         double held = l->image_index;
         EXPECT_NEAR(held, 9 * (c.drag_to + 80) / 160, 0.11);
-        if (held > 9 * 0.75) EXPECT_FALSE(l->mt_enable) << "past three quarters it runs alone";
+        if (held > 9 * 0.75) {
+            EXPECT_FALSE(l->mt_enable) << "past three quarters it runs alone";
+        }
         bot->release(l->x, l->y + c.drag_to);
         bot->step(60);
         EXPECT_EQ(l->is_lever_on, c.fires ? 1 : 0);
@@ -63,8 +58,7 @@ TEST_F(LeverChoose, ALeverLetGoSpringsBackOrRunsOnByWhereItWas) {
             EXPECT_LE(l->image_index, 0.1);
             // Sprung back, it can still be pulled.
             pull(*l);
-            bot->step(5);
-            EXPECT_EQ(l->is_lever_on, 1);
+            EXPECT_TRUE(bot->wait_until([&] { return l->is_lever_on == 1; }, 60));
         }
         room_goto_f(rm_menu_map);
         ASSERT_TRUE(bot->wait_room(rm_menu_map, 60));
@@ -72,11 +66,7 @@ TEST_F(LeverChoose, ALeverLetGoSpringsBackOrRunsOnByWhereItWas) {
 }
 
 TEST_F(LeverChoose, TheHandPullsTheLeverInItsTutorialAndTheFlagIsStored) {
-    reach_map();
-    global.racing_lever_tutorial = 1;
-    global.racing_challenges = {Value("lever_bridge"), Value("lever_bridge")};
-    room_goto_f(rm_g6_racing);
-    ASSERT_TRUE(bot->wait_room(rm_g6_racing, 60));
+    enter_regular({Value("lever_bridge"), Value("lever_bridge")}, Family::lever);
     ASSERT_TRUE(bot->wait_until([&] { return at_stop(); }, 30 * 30));
     obj_g6_lever_a* l = open_lever();
     ASSERT_NE(l, nullptr);
@@ -129,11 +119,7 @@ TEST_F(LeverChoose, AfterAWrongAnswerTheHandPointsOnlyAtTheRightOne) {
 }
 
 TEST_F(LeverChoose, TheHandAnswersTheFirstChooseChallengeInItsTutorial) {
-    reach_map();
-    global.racing_choose_tutorial = 1;
-    global.racing_challenges = {Value("choose_hatch"), Value("choose_hatch")};
-    room_goto_f(rm_g6_racing);
-    ASSERT_TRUE(bot->wait_room(rm_g6_racing, 60));
+    enter_regular({Value("choose_hatch"), Value("choose_hatch")}, Family::choose);
     int index = global.challenge_index;
     ASSERT_TRUE(bot->wait_until([&] { return global.challenge_index == index + 1; }, 30 * 40));
     EXPECT_EQ(bot->player_map().value("racing_choose_tutorial", ""), "0");
