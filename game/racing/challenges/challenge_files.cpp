@@ -21,6 +21,7 @@ void add_row(std::vector<std::string>& f, const std::string& dir, const std::str
 std::vector<std::string> challenge_files() {
     std::vector<std::string> f = {
         "g6_racing/hand.png",
+        "g6_racing/pit_stop/bg_1_0.png",
         "g6_racing/lever/lever_arm.json",
         "g6_racing/lever/logs/lever_logs.json",
         "g6_racing/lever/lamp/lever_lamp.json",
