@@ -217,7 +217,8 @@ void obj_g6_pit_stop_controller::alarm_event(int n) {
 }
 
 void obj_g6_pit_stop_controller::hand_on(InstanceId button) {
-    if (Instance* b = rt().find(button)) rt().instance_create<obj_g4_hand>(b->x, b->y, b->depth - 5);
+    if (Instance* b = rt().find(button))
+        rt().instance_create<obj_g4_hand>(b->x, b->y, b->depth - 5);
 }
 
 void obj_g6_pit_stop_controller::idle_hint() {
@@ -229,7 +230,8 @@ void obj_g6_pit_stop_controller::idle_hint() {
         hand_on(btn_next);
         counter_for_regular_hand += 1;
     } else {
-        sndPlay(even ? "ph_season_light_tutor_auto_pitstop_2" : "ph_tutor_wubbet_collection_play_0");
+        sndPlay(even ? "ph_season_light_tutor_auto_pitstop_2"
+                     : "ph_tutor_wubbet_collection_play_0");
         hand_on(btn_play);
     }
 }

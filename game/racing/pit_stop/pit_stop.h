@@ -36,8 +36,7 @@ private:
 class obj_g6_pit_stop_controller : public Instance {
     WY_OBJECT(obj_g6_pit_stop_controller, Instance)
 public:
-    static constexpr int next_machine_event = 0, prev_machine_event = 1,
-                         advance_tutorial_event = 5;
+    static constexpr int next_machine_event = 0, prev_machine_event = 1, advance_tutorial_event = 5;
     static constexpr int idle_hint_alarm = 0, tutorial_voice_alarm = 2, tutorial_hand_alarm = 3,
                          tutorial_play_alarm = 4;
 

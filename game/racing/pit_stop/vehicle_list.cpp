@@ -15,8 +15,8 @@ namespace wy::game {
 
 std::vector<OfferedVehicle> pit_stop_vehicles() {
     std::vector<OfferedVehicle> list;
-    int count = std::min<int>(global.buildings_cnt,
-                              static_cast<int>(global.buildings_order_list.size()));
+    int count =
+        std::min<int>(global.buildings_cnt, static_cast<int>(global.buildings_order_list.size()));
     for (int i = 0; i < count; ++i) {
         int house = global.buildings_order_list[static_cast<std::size_t>(i)];
         std::string pack = get_pack_name_mod(house);

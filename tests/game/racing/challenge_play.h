@@ -19,10 +19,11 @@ protected:
         plug_choose_family();
     }
 
-    // With the four racing tutorials over, or `tutorial`'s alone still to play.
+    // Stores the four racing tutorials as over, or `tutorial`'s alone still to play.
     void set_tutorials(Family tutorial = Family::none) {
         for (Family f : {Family::choose, Family::lever, Family::pick, Family::puzzle})
             *tutorial_flag(f) = f == tutorial ? 1 : 0;
+        save_racing_tutorials();
     }
 
     // Enters a regular race from the map whose two challenges are drawn from `bag`.

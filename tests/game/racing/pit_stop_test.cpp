@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/touch/obj_btn.h"
+#include "game/core/util/numbers.h"
 #include "game/racing/obj_g6_enter.h"
 #include "game/racing/obj_g6_machine.h"
 #include "game/racing/pit_stop/pit_stop.h"
@@ -39,8 +40,8 @@ TEST_F(PitStop, TutorialFirstThenTheChosenVehicleRacesAfterAnInterstitial) {
     EXPECT_EQ(global.racing_pitstop_tutorial, 1);
     EXPECT_EQ(pit()->inter_shown, 0);
     std::string entry = value_text(global.racing_current_transport);
-    ASSERT_TRUE(bot->wait_until([&] { return global.racing_pitstop_tutorial_progress >= 1; },
-                                30 * 20));
+    ASSERT_TRUE(
+        bot->wait_until([&] { return global.racing_pitstop_tutorial_progress >= 1; }, 30 * 20));
     // Step 1: the child taps the next arrow the hand shows.
     ASSERT_TRUE(bot->wait_until(
         [&] {
