@@ -14,6 +14,7 @@
 #include "game/core/util/instances_named.h"
 #include "game/racing/challenge_family.h"
 #include "game/racing/decoration_anchors.h"
+#include "game/racing/hint/obj_g6_hand.h"
 #include "game/racing/obj_g6_btn_pitstop.h"
 #include "game/racing/obj_g6_machine.h"
 #include "game/services/analytics_object.h"
@@ -273,7 +274,7 @@ void obj_g6_control::alarm_event(int n) {
         if (const ChallengeBuilder& b = challenge_builder(Family::puzzle))
             b(*this, challenge_name, is_first_challenge != 0);
     }
-    // show_hint_alarm: the hint hand comes with the challenge families.
+    if (n == show_hint_alarm) show_race_hint(*this);
 }
 
 void obj_g6_control::set_touch(bool on) {

@@ -1,6 +1,7 @@
 #include "game/racing/race_files.h"
 
 #include "game/racing/building_row.h"
+#include "game/racing/challenges/challenge_files.h"
 
 namespace wy::game {
 
@@ -31,6 +32,7 @@ const std::vector<std::string>& race_files() {
             f.push_back("g6_racing/season/halloween/lever_ghost/ghost_" + std::to_string(k) +
                         ".png");
         }
+        for (std::string& c : challenge_files()) f.push_back(std::move(c));
         return f;
     }();
     return files;

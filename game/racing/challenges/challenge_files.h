@@ -1,0 +1,10 @@
+#pragma once
+// Every picture and skeleton the lever and choose challenges and the hint hand can load.
+#include <string>
+#include <vector>
+
+namespace wy::game {
+
+std::vector<std::string> challenge_files();
+
+}  // namespace wy::game
