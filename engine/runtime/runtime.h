@@ -57,6 +57,7 @@ struct RuntimeOptions {
     std::string save_dir;   // every file the game writes lives here
     std::string asset_dir;  // built-in assets
     bool dev = false;       // developer aids
+    std::string project_dir;  // developer aids: the source tree, empty when unknown
 };
 
 class Runtime {
