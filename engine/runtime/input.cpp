@@ -22,7 +22,8 @@ void Input::begin_frame() {
             e.kind == InputEvent::Kind::finger_down || e.kind == InputEvent::Kind::finger_up;
         bool key_edge = e.kind == InputEvent::Kind::key_down || e.kind == InputEvent::Kind::key_up;
         bool right = e.kind == InputEvent::Kind::right_press;
-        if (blocked || (right && right_pressed_) || (edge && finger_changed[static_cast<std::size_t>(e.index)]) ||
+        if (blocked || (right && right_pressed_) ||
+            (edge && finger_changed[static_cast<std::size_t>(e.index)]) ||
             (key_edge && key_changed.count(e.index))) {
             blocked = true;
             later.push_back(e);

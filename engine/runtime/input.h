@@ -28,7 +28,15 @@ struct Finger {
 };
 
 struct InputEvent {
-    enum class Kind { finger_down, finger_move, finger_up, key_down, key_up, focus_lost, right_press };
+    enum class Kind {
+        finger_down,
+        finger_move,
+        finger_up,
+        key_down,
+        key_up,
+        focus_lost,
+        right_press
+    };
     Kind kind;
     int index = 0;  // finger 0-4, or key code
     double x = 0, y = 0;

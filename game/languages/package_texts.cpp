@@ -12,9 +12,9 @@
 namespace wy::game {
 namespace {
 
-constexpr std::array<std::string_view, 9> table_keys = {
-    "gc_ads", "play_now", "like_game", "rate_us", "new_build", "no_connection", "ok",
-    "send_letter", "rate_it"};
+constexpr std::array<std::string_view, 9> table_keys = {"gc_ads",  "play_now",    "like_game",
+                                                        "rate_us", "new_build",   "no_connection",
+                                                        "ok",      "send_letter", "rate_it"};
 constexpr std::array<std::string_view, 19> table_languages = {
     "ru", "en", "ar", "de", "es", "fa", "fr", "hi", "id", "it",
     "nl", "pl", "pt", "ro", "th", "tr", "uk", "vi", "zh"};
@@ -79,7 +79,8 @@ std::optional<std::string> look_up_package_text(const PackageTextTable& table, s
     return text;
 }
 
-std::optional<std::string> qib_get_loc_text(std::string_view key, std::optional<std::string_view> a1,
+std::optional<std::string> qib_get_loc_text(std::string_view key,
+                                            std::optional<std::string_view> a1,
                                             std::optional<std::string_view> a2) {
     std::vector<PackageTextOwner*> owners = instances_with<PackageTextOwner>(obj_QIB_andr_name);
     if (owners.empty()) return std::nullopt;  // no controller: no table to read

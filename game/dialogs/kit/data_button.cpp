@@ -41,8 +41,8 @@ void qib_scr_fix_pos(Instance& self, bool adaptive, bool relative) {
         }
         self.ystart = self.y;
     }
-    double aspect = static_cast<double>(rt().device().display_width()) /
-                    rt().device().display_height();
+    double aspect =
+        static_cast<double>(rt().device().display_width()) / rt().device().display_height();
     self.image_xscale = self.image_yscale = std::clamp(1.9 / aspect, 0.92, 1.0);
 }
 
@@ -72,7 +72,8 @@ void obj_data_obj_btn_andr::begin_step() { KitFrame::datpress = false; }
 
 std::string obj_data_obj_btn_andr::make_data_key() const {
     return (use_room ? rt().room_get_name(rt().room()) : std::string("default")) + "_" +
-           object_name() + "_" + std::to_string(id_numb) + "_" + std::to_string(mode);
+           ObjectRegistry::name(object_index) + "_" + std::to_string(id_numb) + "_" +
+           std::to_string(mode);
 }
 
 double obj_data_obj_btn_andr::offset_x() const { return view_mode == 1 ? 0 : rt().view().x; }
@@ -124,13 +125,12 @@ void obj_data_obj_btn_andr::drag_step() {
     if (rt().input().key_down(vk_shift)) qib_align(*this);
 }
 
-void obj_data_obj_btn_andr::on_release() {
-    obj_btn::on_release();
-    if (drag__ && editor_ctrl()) save_layout();
+// The pool gives the global release first; a drag saves only when it ends over the button with
+// Ctrl still held.
+void obj_data_obj_btn_andr::on_release_global() {
+    if (drag__ && editor_ctrl() && contains(mt_mouse_x, mt_mouse_y)) save_layout();
     drag__ = false;
 }
-
-void obj_data_obj_btn_andr::on_release_global() { drag__ = false; }
 
 void obj_data_obj_btn_andr::right_press() {
     const Input& in = rt().input();

@@ -35,7 +35,6 @@ public:
     void begin_step() override;
     void step() override;
     void on_press() override;
-    void on_release() override;
     void on_release_global() override;
     void right_press() override;
     void draw() override;

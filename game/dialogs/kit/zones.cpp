@@ -143,12 +143,13 @@ void obj_zone_andr::draw_overlay(bool corners, double left, double top, double r
     r.draw_rectangle(left, top, right, bottom, overlay_green, 1, true);
     if (corners) {
         const double points[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        for (const auto& p : points) r.draw_circle(p[0], p[1], handle_radius, handle_purple, 1, false);
+        for (const auto& p : points)
+            r.draw_circle(p[0], p[1], handle_radius, handle_purple, 1, false);
     }
     double mid = (left + right) / 2, middle = (top + bottom) / 2;
     r.draw_text(mid, middle, zone_name, HAlign::center, VAlign::top, c_black, 1, 0.5, 0.5, 1);
-    r.draw_text(mid, middle + 30, number_text(depth), HAlign::center, VAlign::top, c_black, 1,
-                0.5, 0.5, 1);
+    r.draw_text(mid, middle + 30, number_text(depth), HAlign::center, VAlign::top, c_black, 1, 0.5,
+                0.5, 1);
 }
 
 // --- zone button ---
@@ -206,7 +207,8 @@ void obj_zone_button_andr::draw() {
     if (sprite_exists(sprite_index))
         rt().renderer().draw_sprite_stretched_ext(sprite_index, 0, x, y, w, h, col, alph);
     draw_overlay(true, x, y, x + w, y + h);
-    if (sprite_exists(spr)) rt().renderer().draw_sprite_stretched_ext(spr, 0, x, y, w, h, c_white, 1);
+    if (sprite_exists(spr))
+        rt().renderer().draw_sprite_stretched_ext(spr, 0, x, y, w, h, c_white, 1);
 }
 
 // --- zone text ---
@@ -240,7 +242,8 @@ void obj_zone_text_andr::click() {
         zone_name.find("text_privace+police") != std::string::npos) {
         snd(link_sound);
     }
-    for (auto* qib : instances_with<RateUsPromptTimer>(obj_QIB_andr_name)) qib->stop_rate_us_prompt();
+    for (auto* qib : instances_with<RateUsPromptTimer>(obj_QIB_andr_name))
+        qib->stop_rate_us_prompt();
     dlog("event 15");
     alarm[0] = action_delay;
 }
@@ -261,7 +264,8 @@ void obj_zone_text_andr::draw() {
     }
     ZoneArea a = area();
     draw_overlay(false, a.x, y, a.x + a.w, y + h);
-    if (sprite_exists(spr)) rt().renderer().draw_sprite_stretched_ext(spr, 0, x, y, w, h, c_white, 1);
+    if (sprite_exists(spr))
+        rt().renderer().draw_sprite_stretched_ext(spr, 0, x, y, w, h, c_white, 1);
 }
 
 // --- creators ---

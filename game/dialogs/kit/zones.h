@@ -36,7 +36,8 @@ public:
     int spr = noone;  // optional picture over the rectangle
     bool loaded = false;
     bool drag_ = false;
-    int drag = 0;  // editor: 1-4 a corner (top-left, top-right, bottom-right, bottom-left), 5 moving
+    int drag =
+        0;  // editor: 1-4 a corner (top-left, top-right, bottom-right, bottom-left), 5 moving
     double stx = 0, sty = 0;
 
     void create() override;

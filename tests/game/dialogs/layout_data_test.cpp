@@ -35,11 +35,12 @@ TEST_F(LayoutData, WithoutALayoutFileEveryElementKeepsItsCreatorsPlace) {
 }
 
 TEST_F(LayoutData, StoredPlacesAreTakenAndAdapted) {
-    write_text(save_file("de_data_andr.ini"),
-               "[Pos]\nparental_d_obj_data_obj_btn_andr_1_10_x=\"- 12\"\n"
-               "parental_d_obj_data_obj_btn_andr_1_10_y=\"144\"\n"
-               "parental_d_obj_data_obj_btn_andr_1_10_dep=\"7\"\n"
-               "[Zone]\nZone_pic_x=\"100\"\nZone_pic_y=\"50\"\nZone_pic_w=\"200\"\nZone_pic_h=\"100\"\n");
+    write_text(
+        save_file("de_data_andr.ini"),
+        "[Pos]\nrm_parental_d_obj_data_obj_btn_andr_1_10_x=\"- 12\"\n"
+        "rm_parental_d_obj_data_obj_btn_andr_1_10_y=\"144\"\n"
+        "rm_parental_d_obj_data_obj_btn_andr_1_10_dep=\"7\"\n"
+        "[Zone]\nZone_pic_x=\"100\"\nZone_pic_y=\"50\"\nZone_pic_w=\"200\"\nZone_pic_h=\"100\"\n");
     start(false);
     global.deltaH = 32;
     auto* b = rt().instance_create<obj_data_obj_btn_andr>(0, 0);
@@ -82,7 +83,8 @@ TEST_F(LayoutData, ScreenAdaptation) {
         qib_scr_fix_pos(i, c.adaptive, c.relative);
         EXPECT_EQ(i.y, c.want) << c.y;
     }
-    for (auto [w, scale] : std::vector<std::pair<int, double>>{{1094, 1}, {1152, 0.95}, {1267, 0.92}}) {
+    for (auto [w, scale] :
+         std::vector<std::pair<int, double>>{{1094, 1}, {1152, 0.95}, {1267, 0.92}}) {
         device.width = w;
         device.height = 576;
         Instance& i = *rt().instance_create<obj_data_obj_btn_andr>(0, 0);

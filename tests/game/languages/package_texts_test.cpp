@@ -9,7 +9,9 @@
 namespace wy::game {
 namespace {
 
-TEST(PackageTexts, TheShippedTableIsWhole) { EXPECT_EQ(validate_package_texts(), std::vector<std::string>{}); }
+TEST(PackageTexts, TheShippedTableIsWhole) {
+    EXPECT_EQ(validate_package_texts(), std::vector<std::string>{});
+}
 
 nlohmann::json shipped() {
     PackageTextTable t;
@@ -40,7 +42,8 @@ TEST(PackageTexts, TheValidatorFindsEachDamage) {
         {"a line break", [](nlohmann::json& d) { d["languages"]["it"][1] = "Gioca\nora"; }},
         {"a placeholder", [](nlohmann::json& d) { d["languages"]["es"][2] = "$_ juego"; }},
         {"an offer without the maker", [](nlohmann::json& d) { d["languages"]["ru"][0] = "Игры"; }},
-        {"a language beyond the table", [](nlohmann::json& d) { d["languages"]["ja"] = d["languages"]["en"]; }},
+        {"a language beyond the table",
+         [](nlohmann::json& d) { d["languages"]["ja"] = d["languages"]["en"]; }},
     };
     for (const Case& c : cases) {
         nlohmann::json broken = doc;
@@ -52,36 +55,38 @@ TEST(PackageTexts, TheValidatorFindsEachDamage) {
 TEST(PackageTexts, TheEnglishRowsAndTheOkRowAreTheGivenOnes) {
     nlohmann::json doc = shipped();
     EXPECT_EQ(doc["languages"]["en"],
-              nlohmann::json({"Try other games from Pexmoor!", "Play now", "Like our game?", "Rate us",
-                              "New building", "Turn on the Internet", "Ok", "Send a letter",
-                              "Rate it!"}));
+              nlohmann::json({"Try other games from Pexmoor!", "Play now", "Like our game?",
+                              "Rate us", "New building", "Turn on the Internet", "Ok",
+                              "Send a letter", "Rate it!"}));
     const std::map<std::string, std::string> ok = {
-        {"ru", "Ок"}, {"en", "Ok"},   {"ar", "حسنا"},   {"de", "Ok"},   {"es", "Ok"},
-        {"fa", "اکی"}, {"fr", "Ok"},   {"hi", "ठीक है"}, {"id", "Oke"},  {"it", "OK"},
-        {"nl", "Oké"}, {"pl", "Okej"}, {"pt", "Ok"},     {"ro", "Ok"},   {"th", "ตกลง"},
-        {"tr", "Tamam"}, {"uk", "Ok"}, {"vi", "Ok"},     {"zh", "好的"}};
+        {"ru", "Ок"},    {"en", "Ok"},   {"ar", "حسنا"},  {"de", "Ok"},  {"es", "Ok"},
+        {"fa", "اکی"},   {"fr", "Ok"},   {"hi", "ठीक है"}, {"id", "Oke"}, {"it", "OK"},
+        {"nl", "Oké"},   {"pl", "Okej"}, {"pt", "Ok"},    {"ro", "Ok"},  {"th", "ตกลง"},
+        {"tr", "Tamam"}, {"uk", "Ok"},   {"vi", "Ok"},    {"zh", "好的"}};
     for (const auto& [code, text] : ok) EXPECT_EQ(doc["languages"][code][6], text) << code;
 }
 
 TEST(PackageTexts, LookUpFillsPlaceholdersInOrder) {
-    PackageTextTable t{{"a", "two", "a", "plain", "unset"}, {"first", "$_ and $_", "second", "text"}};
+    PackageTextTable t{{"a", "two", "a", "plain", "unset"},
+                       {"first", "$_ and $_", "second", "text"}};
     struct Case {
         std::string key;
         std::optional<std::string_view> a1, a2;
         std::optional<std::string> want;
     };
     const std::vector<Case> cases = {
-        {"a", {}, {}, "first"},                      // the first of a doubled key
+        {"a", {}, {}, "first"},  // the first of a doubled key
         {"two", {}, {}, "$_ and $_"},
-        {"two", "x", {}, "x and $_"},                // the second placeholder stays
+        {"two", "x", {}, "x and $_"},  // the second placeholder stays
         {"two", "x", "y", "x and y"},
-        {"two", "$_!", "y", "y! and $_"},            // a1's own placeholder is found first
+        {"two", "$_!", "y", "y! and $_"},  // a1's own placeholder is found first
         {"plain", "x", "y", "text"},
-        {"unset", {}, {}, std::nullopt},             // no text at its place
+        {"unset", {}, {}, std::nullopt},  // no text at its place
         {"missing", "x", "y", "invalid key"},
-        {"Plain", {}, {}, "invalid key"},            // case counts
+        {"Plain", {}, {}, "invalid key"},  // case counts
     };
-    for (const Case& c : cases) EXPECT_EQ(look_up_package_text(t, c.key, c.a1, c.a2), c.want) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(look_up_package_text(t, c.key, c.a1, c.a2), c.want) << c.key;
     EXPECT_EQ(qib_get_loc_text(), "not enough parametres");
 }
 
