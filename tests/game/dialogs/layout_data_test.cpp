@@ -93,5 +93,24 @@ TEST_F(LayoutData, ScreenAdaptation) {
     }
 }
 
+TEST_F(LayoutData, ShiftSnappingTakesNearOriginsOnly) {
+    start(false);
+    struct Case {
+        double other_x, other_y, want_x, want_y;
+    };
+    // The dragged element stands at (100, 100); origins snap under 12 px, not at 12.
+    for (Case c : std::vector<Case>{
+             {111, 300, 111, 100}, {112, 300, 100, 100}, {400, 89, 100, 89}, {400, 88, 100, 100}}) {
+        Instance* other = rt().instance_create<obj_data_obj_btn_andr>(c.other_x, c.other_y);
+        Instance* self = rt().instance_create<obj_data_obj_btn_andr>(100, 100);
+        qib_align(*self);
+        EXPECT_EQ(self->x, c.want_x) << c.other_x;
+        EXPECT_EQ(self->y, c.want_y) << c.other_y;
+        rt().instance_destroy(other->id);
+        rt().instance_destroy(self->id);
+        step(1);
+    }
+}
+
 }  // namespace
 }  // namespace wy::game::test
