@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
         go.runtime.asset_dir = dir.empty() ? "assets" : dir + "/assets";
     }
     go.runtime.dev = o.dev;
+    go.runtime.project_dir = o.project_dir;
     go.runtime.seed = o.seed ? o.seed
                              : static_cast<std::uint64_t>(
                                    std::chrono::steady_clock::now().time_since_epoch().count());

@@ -41,6 +41,7 @@ std::string usage() {
            "  --assets DIR      where the game's pictures and sounds are\n"
            "  --seed N          seed of the random generator (a whole number above 0)\n"
            "  --dev             developer aids (debug keys, layout editors), racing on\n"
+           "  --project-dir DIR with --dev: the source tree the layout editor copies into\n"
            "  --display WxH     the display size of a headless run (default 1024x576);\n"
            "                    with a window, its first size\n"
            "  --screenshot-dir DIR     where screenshots go (PNG of the application surface)\n"
@@ -87,6 +88,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--save-dir") {
             if (!value(o.save_dir) || o.save_dir.empty())
                 return {std::nullopt, "--save-dir needs a folder"};
+        } else if (a == "--project-dir") {
+            if (!value(o.project_dir) || o.project_dir.empty())
+                return {std::nullopt, "--project-dir needs a folder"};
         } else if (a == "--assets") {
             if (!value(o.asset_dir) || o.asset_dir.empty())
                 return {std::nullopt, "--assets needs a folder"};

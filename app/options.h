@@ -14,6 +14,7 @@ struct Options {
     std::string asset_dir;   // empty: the assets installed beside the executable
     std::uint64_t seed = 0;  // 0: seeded from the time
     bool dev = false;
+    std::string project_dir;  // the source tree the layout editor copies into (with --dev)
     bool help = false;
     std::string screenshot_dir;             // empty: no screenshots
     long long screenshot_every = 0;         // frames between screenshots of the application surface

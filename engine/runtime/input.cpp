@@ -6,6 +6,7 @@ void Input::begin_frame() {
     for (auto& f : fingers_) f.pressed = f.released = false;
     pressed_.clear();
     released_.clear();
+    right_pressed_ = false;
 
     std::array<bool, finger_count> finger_changed{};
     std::set<int> key_changed;
@@ -20,7 +21,9 @@ void Input::begin_frame() {
         bool edge =
             e.kind == InputEvent::Kind::finger_down || e.kind == InputEvent::Kind::finger_up;
         bool key_edge = e.kind == InputEvent::Kind::key_down || e.kind == InputEvent::Kind::key_up;
-        if (blocked || (edge && finger_changed[static_cast<std::size_t>(e.index)]) ||
+        bool right = e.kind == InputEvent::Kind::right_press;
+        if (blocked || (right && right_pressed_) ||
+            (edge && finger_changed[static_cast<std::size_t>(e.index)]) ||
             (key_edge && key_changed.count(e.index))) {
             blocked = true;
             later.push_back(e);
@@ -55,6 +58,11 @@ void Input::begin_frame() {
             case InputEvent::Kind::key_up:
                 if (down_.erase(e.index)) released_.insert(e.index);
                 key_changed.insert(e.index);
+                break;
+            case InputEvent::Kind::right_press:
+                right_pressed_ = true;
+                right_x_ = e.x;
+                right_y_ = e.y;
                 break;
             case InputEvent::Kind::focus_lost:
                 for (auto& g : fingers_) {

@@ -28,7 +28,15 @@ struct Finger {
 };
 
 struct InputEvent {
-    enum class Kind { finger_down, finger_move, finger_up, key_down, key_up, focus_lost };
+    enum class Kind {
+        finger_down,
+        finger_move,
+        finger_up,
+        key_down,
+        key_up,
+        focus_lost,
+        right_press
+    };
     Kind kind;
     int index = 0;  // finger 0-4, or key code
     double x = 0, y = 0;
@@ -45,6 +53,10 @@ public:
     bool key_pressed(int key) const { return pressed_.count(key) > 0; }
     bool key_released(int key) const { return released_.count(key) > 0; }
     const std::set<int>& keys_pressed() const { return pressed_; }
+    // The mouse's right button went down this frame, at this room point (desktop only).
+    bool right_pressed() const { return right_pressed_; }
+    double right_x() const { return right_x_; }
+    double right_y() const { return right_y_; }
     // Forgets the key's state for this frame, so no later event sees it go down.
     void clear_key(int key);
     // True when no event is waiting for a later frame.
@@ -53,6 +65,8 @@ public:
 private:
     std::array<Finger, finger_count> fingers_{};
     std::set<int> down_, pressed_, released_;
+    bool right_pressed_ = false;
+    double right_x_ = 0, right_y_ = 0;
     std::deque<InputEvent> queue_;
 };
 

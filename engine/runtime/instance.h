@@ -72,7 +72,7 @@ public:
     virtual void path_end() {}
     virtual void async_event(const AsyncEvent& /*e*/) {}
     virtual void key_press(int /*key*/) {}
-    virtual void right_press() {}
+    virtual void right_press() {}  // the mouse's right button, at input().right_x/right_y
     // Numbered user events 0-15; classes map numbers to their named operations.
     virtual void user_event(int /*n*/) {}
 

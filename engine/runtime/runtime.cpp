@@ -210,6 +210,8 @@ void Runtime::step() {
             self_ = prev;
         });
     }
+    // A right press reaches every instance; each tests the press point against itself.
+    if (input_.right_pressed()) each([&](Instance* i) { dispatch(i, &Instance::right_press); });
     each([&](Instance* i) { dispatch(i, &Instance::step); });
     run_motion();
     each([&](Instance* i) { dispatch(i, &Instance::end_step); });

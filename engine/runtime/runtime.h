@@ -54,9 +54,10 @@ struct Platform {
 
 struct RuntimeOptions {
     std::uint64_t seed = 1;
-    std::string save_dir;   // every file the game writes lives here
-    std::string asset_dir;  // built-in assets
-    bool dev = false;       // developer aids
+    std::string save_dir;     // every file the game writes lives here
+    std::string asset_dir;    // built-in assets
+    bool dev = false;         // developer aids
+    std::string project_dir;  // developer aids: the source tree, empty when unknown
 };
 
 class Runtime {

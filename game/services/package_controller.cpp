@@ -5,7 +5,13 @@
 
 namespace wy::game {
 
-void obj_QIB_andr::create() { persistent = true; }
+void obj_QIB_andr::create() {
+    persistent = true;
+    qib_scr_loc_text(package_texts);
+}
+
+// Before anything of the room asks for a text: a language chosen in the last room is in force.
+void obj_QIB_andr::room_start() { qib_scr_loc_text(package_texts); }
 
 void obj_QIB_andr::room_end() { global.room_pre = rt().room(); }
 

@@ -48,7 +48,14 @@ void EventPump::handle(const SDL_Event& e, const ScreenGeometry& g, Input& input
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches come as touch events; the mouse copies SDL makes of them are dropped.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                // The layout editor's depth step; it is no finger.
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    push_finger(input, Kind::right_press, 0, g, e.button.x, e.button.y);
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouse_down_) break;
             if (down && touches_[0]) break;  // a touch holds finger 0

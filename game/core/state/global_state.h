@@ -213,6 +213,8 @@ struct GlobalState {
     // --- Outside links (settings) ---
     // The game's own store page, opened by the rating button after the parental gate.
     std::string store_page_url = "https://apps.example.com/workyard";
+    // Base address of the privacy-policy and terms pages of the zone links; empty: none opens.
+    std::string site_url;
 
     // --- Old game numbering ---
     int house = 0;  // read by get_gameN; nothing sets it

@@ -85,6 +85,21 @@ TEST_F(EventPumpTest, TheMouseIsFingerZeroAndMovesOnlyWhileDown) {
     EXPECT_FALSE(frame(0).down);
 }
 
+TEST_F(EventPumpTest, TheRightButtonIsAPressAtARoomPointAndNoFinger) {
+    SDL_Event right = mouse_button(true, 400, 400);
+    right.button.button = SDL_BUTTON_RIGHT;
+    send(right);
+    const Finger& f = frame(0);
+    EXPECT_FALSE(f.pressed || f.down);
+    EXPECT_TRUE(input.right_pressed());
+    EXPECT_NEAR(input.right_x(), 512, 1e-9);
+    EXPECT_NEAR(input.right_y(), 288, 1e-9);
+    right.type = SDL_MOUSEBUTTONUP;
+    send(right);
+    input.begin_frame();
+    EXPECT_FALSE(input.right_pressed());
+}
+
 TEST_F(EventPumpTest, TouchFingersFillFivePlaces) {
     send(mouse_button(true, 400, 400));  // the mouse holds place 0
     for (int id = 10; id < 16; ++id) send(touch(SDL_FINGERDOWN, id, 0.5f, 0.5f));
