@@ -6,12 +6,16 @@
 #include "game/services/analytics_object.h"
 #include "game/services/dev_aids/dev_aids.h"
 #include "game/services/package_controller.h"
+#include "game/services/promo/obj_zoppa_controller.h"
+#include "game/services/promo/obj_zoppa_obj.h"
+#include "game/services/promo/obj_zoppa_static.h"
 #include "game/services/self_test.h"
 
 namespace wy::game {
 
 void register_services(GameSetup& setup) {
     register_objects<obj_QIB_andr, obj_mediation, obj_analytics>();
+    register_objects<obj_Zoppa_controller, obj_zoppa_obj, obj_zoppa_static>();
     register_dev_aids();
     setup.hooks().self_test = &s_test;
     setup.hooks().ads_load = &load;
