@@ -112,15 +112,18 @@ void obj_Zoppa_controller::room_start() {
     }
     if (may_ask() && global.zoppa_req != 1) ask();
     if (rt().room() != rm_menu_map || icons_ready != 1) return;
-    if (global.static_promo_enable) {
-        const double offset = promo_map() ? promo_map()->promo_offset() : 0;
-        for (auto [bx, by] : {std::pair{818.0, 170.0}, std::pair{1788.0, 180.0}}) {
-            auto* b = rt().instance_create<obj_zoppa_static>(bx, by, -1);
-            b->x = bx + offset;
-            b->assign_promo();
-        }
-    }
+    place_billboards();
     arm_next_promo(1);
+}
+
+void obj_Zoppa_controller::place_billboards() {
+    if (!global.static_promo_enable || !rt().all<obj_zoppa_static>().empty()) return;
+    const double offset = promo_map() ? promo_map()->promo_offset() : 0;
+    for (auto [bx, by] : {std::pair{818.0, 170.0}, std::pair{1788.0, 180.0}}) {
+        auto* b = rt().instance_create<obj_zoppa_static>(bx + offset, by, -1);
+        b->xstart = bx;
+        b->assign_promo();
+    }
 }
 
 void obj_Zoppa_controller::step() { place_promotions(); }
@@ -130,6 +133,8 @@ void obj_Zoppa_controller::place_promotions() {
     if (!map || !map->promo_enable || !map->promo_still()) return;
     map->promo_enable = 0;
     for (obj_zoppa_static* b : rt().all<obj_zoppa_static>()) b->assign_promo();
+    // The first promotion of a visit has no billboards yet: they come with it.
+    place_billboards();
     if (rt().first<obj_zoppa_obj>()) return;
     place_character(map->promo_offset());
 }

@@ -52,6 +52,8 @@ private:
     void on_answer(const std::string& body);
     // Places the promotions once the signalled map is still.
     void place_promotions();
+    // The two billboards, when the static promotion is on and none stand yet.
+    void place_billboards();
 };
 
 // "zoppa.map" and the icon of entry i, in the save folder.
