@@ -36,12 +36,14 @@ void obj_btn_goto_app::user_event(int n) {
 void obj_btn_goto_app::load_icon() {
     spr_shadow = load_sprite("spr_icon_shadow", offer_file("frame_icon.png"));
     spr_mask = load_sprite("spr_icon_mask", offer_file("icon_mask.png"));
+    // The mask keeps its centre origin, the icons' own: an unknown app still has its touch
+    // area around the button's position, and no icon or badge.
+    mask_index = spr_mask;
     const PromotedApp* app = promoted_app(bundle);
     if (!app) return;
     sprite_index = load_sprite(app->icon_name, offer_file(app->icon_file));
     spr_play = download ? load_sprite("spr_btn_app", offer_file("play_icon.png"))
                         : load_sprite("spr_btn_market", offer_file("play_market_icon.png"));
-    mask_index = spr_mask;
 }
 
 void obj_btn_goto_app::click() { captcha(id, open_app_event); }
