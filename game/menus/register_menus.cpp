@@ -5,6 +5,8 @@
 #include "game/core/sound/music.h"
 #include "game/core/state/room_table.h"
 #include "game/menus/collection/collection_store.h"
+#include "game/menus/comics/obj_comics_controller.h"
+#include "game/menus/comics/obj_comics_enter.h"
 #include "game/menus/home/obj_btn_home.h"
 #include "game/menus/map/obj_btn_goto_app.h"
 #include "game/menus/map/obj_exit.h"
@@ -32,12 +34,20 @@ void register_house_map(GameSetup& setup) {
     setup.place(rm_menu_map, object_of<obj_menu_map>(), 0, 0);
 }
 
+// The comic (room 4) and its button in the parent corner (room 17, behind the gate).
+void register_comics(GameSetup& setup) {
+    register_objects<obj_comics_controller, obj_comics_enter>();
+    setup.place(rm_comics, object_of<obj_comics_controller>(), 512, 288);
+    setup.place(rm_parental_d, object_of<obj_comics_enter>(), 900, 500, -10);
+}
+
 }  // namespace
 
 void register_menus(GameSetup& setup) {
     setup.hooks().collection_init = &collection_init;
     add_home_and_collection(setup);
     register_house_map(setup);
+    register_comics(setup);
 }
 
 }  // namespace wy::game

@@ -194,6 +194,8 @@ void write_asset(const ManifestFile& f, double k, const std::string& root) {
         save_skeleton(machine_skeleton(machine_design(f.look.subject), image_dir, k), path, k);
     } else if (f.look.kind == promo_character_look) {
         save_skeleton(promo_character_skeleton(f, image_dir, k), path, k);
+    } else if (f.look.kind == comic_look) {
+        save_skeleton(comic_skeleton(f, image_dir, k), path, k);
     } else if (f.look.kind == "scene_layer") {
         save_skeleton(scene_skeleton(f, image_dir, k), path, k);
     } else {

@@ -85,14 +85,43 @@ Canvas board(double size, double k) {
 
 SkKey key(double t, double x, double y) { return {t, x, y}; }
 
+// A story picture: sky over a building site; the second, drawn at half size, is twice as big.
+Canvas comic_background(int index, double w, double h, double k) {
+    VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
+    v.rect(0, 0, w, h);
+    v.fill_linear({0, 0}, {0, h}, {{0, {150, 205, 245, 255}}, {1, {235, 245, 250, 255}}});
+    v.rect(0, h * 0.72, w, h * 0.28);
+    v.fill(index == 1 ? Colour{120, 180, 90, 255} : Colour{200, 160, 100, 255});
+    for (int i = 0; i < 3; ++i) {
+        const double bx = w * (0.12 + 0.3 * i);
+        v.rect(bx, h * (0.45 - 0.08 * i), w * 0.16, h * (0.27 + 0.08 * i));
+        v.fill(index == 1 ? Colour{230, 140, 90, 255} : Colour{240, 200, 110, 255}, true);
+        v.stroke(outline, 3 * k);
+    }
+    return v.to_canvas();
+}
+
+// An app's button in the comic: a rounded tile with a play sign.
+Canvas comic_button(int index, double size, double k) {
+    VectorCanvas v(static_cast<int>(size), static_cast<int>(size));
+    const Colour tiles[] = {{90, 170, 230, 255}, {240, 120, 90, 255}, {120, 200, 110, 255}};
+    v.round_rect(4 * k, 4 * k, size - 8 * k, size - 8 * k, size * 0.2);
+    v.fill(tiles[index % 3], true);
+    v.stroke(outline, 5 * k);
+    v.polygon({{size * 0.4, size * 0.3}, {size * 0.72, size * 0.5}, {size * 0.4, size * 0.7}});
+    v.fill({255, 255, 255, 255});
+    return v.to_canvas();
+}
+
 }  // namespace
 
 bool is_promo_look(const std::string& kind) {
-    return kind == "promo_frame" || kind == "promo_lights";
+    return kind == "promo_frame" || kind == "promo_lights" || kind == "comic_background";
 }
 
 Canvas paint_promo_look(const Look& look, double k) {
     const double w = std::lround(look.width * k), h = std::lround(look.height * k);
+    if (look.kind == "comic_background") return comic_background(look.index, w, h, k);
     return look.kind == "promo_frame" ? frame(w, h, k) : lights(w, h, k);
 }
 
@@ -132,6 +161,58 @@ SkeletonArt promo_character_skeleton(const ManifestFile& file, const std::string
                                  1.0,
                                  {{"body", {}, {key(0, 0, 0), key(1, -from_x, from_y)}, {}}},
                                  {}});
+    }
+    return art;
+}
+
+SkeletonArt comic_skeleton(const ManifestFile& file, const std::string& dir, double k) {
+    (void)file;
+    SkeletonArt art;
+    art.images.emplace_back(dir + "/loader.png", body(260 * k, 240 * k, k));
+    Skeleton& sk = art.skeleton;
+    sk.bones = {{"root"}, {"loader", "root", 0, 60}};
+    sk.slots.push_back({"loader", "loader", dir + "/loader.png", 0, 0});
+    const double button_x[] = {-260, 0, 260};
+    constexpr double button_y = 40;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "button_" + std::to_string(i);
+        art.images.emplace_back(dir + "/" + name + ".png", comic_button(i, 190 * k, k));
+        sk.bones.push_back({name, "root", button_x[i], button_y});
+        sk.slots.push_back({name, name, dir + "/" + name + ".png", 0, 0});
+    }
+    // Every part but `shown` shrunk to nothing at the point `at` (room offsets from the root).
+    auto only = [&](const std::string& shown, double at_x, double at_y) {
+        std::vector<SkBoneTrack> tracks;
+        const std::pair<std::string, std::pair<double, double>> parts[] = {
+            {"loader", {0, 60}},
+            {"button_0", {button_x[0], button_y}},
+            {"button_1", {button_x[1], button_y}},
+            {"button_2", {button_x[2], button_y}}};
+        for (const auto& [bone, home] : parts) {
+            if (bone == shown) continue;
+            tracks.push_back(
+                {bone, {}, {key(0, at_x - home.first, at_y - home.second)}, {key(0, 0, 0)}});
+        }
+        return tracks;
+    };
+    auto story = [&](const char* name, double seconds, double from_x, double to_x) {
+        auto tracks = only("loader", 0, 60);
+        tracks.push_back({"loader",
+                          {key(0, 0, 0), key(seconds / 2, 5, 0), key(seconds, 0, 0)},
+                          {key(0, from_x, 0), key(seconds, to_x, 0)},
+                          {}});
+        sk.animations.push_back({name, seconds, tracks, {}});
+    };
+    story("action_0", 1.5, -200, -200);
+    story("action_0_", 1.0, -200, 0);
+    story("action_1", 1.5, 0, 0);
+    story("action_1_", 1.0, 0, 250);
+    story("action_2_bg", 1.5, 250, 250);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "button_" + std::to_string(i);
+        auto tracks = only(name, button_x[i], button_y);
+        tracks.push_back({name, {}, {}, {key(0, 1, 1), key(0.75, 1.06, 1.06), key(1.5, 1, 1)}});
+        sk.animations.push_back({"action_2_" + std::to_string(i), 1.5, tracks, {}});
     }
     return art;
 }

@@ -11,6 +11,7 @@
 namespace wy::assets {
 
 inline constexpr const char* promo_character_look = "promo_character";
+inline constexpr const char* comic_look = "comic";
 
 // Whether `kind` is one of the pictures painted here.
 bool is_promo_look(const std::string& kind);
@@ -20,5 +21,10 @@ Canvas paint_promo_look(const Look& look, double k);
 // "<n>_action_1" (going off) and the slot "icon_<n>" for n = 0 to 5.
 SkeletonArt promo_character_skeleton(const ManifestFile& file, const std::string& image_dir,
                                      double k);
+
+// The comic: the story's loader in "action_0" to "action_2_bg", and in "action_2_0" to
+// "action_2_2" one app button alone (the others shrunk away onto it, so the pose box is the
+// button's). The two backgrounds are the looks "comic_background" 1 and 2.
+SkeletonArt comic_skeleton(const ManifestFile& file, const std::string& image_dir, double k);
 
 }  // namespace wy::assets
