@@ -69,7 +69,9 @@ void obj_comics_controller::stop_lines() {
 void obj_comics_controller::alarm_event(int n) {
     switch (n) {
         case touch_alarm:
+            // A release while the touch was off never reached the comic.
             mt_enable = true;
+            md = 0;
             break;
         case hand_alarm:
             rt().instance_create<obj_g4_hand>(x, y, depth - 150);
