@@ -201,7 +201,10 @@ void obj_comics_controller::close() {
 
 void obj_comics_controller::clean_up() {
     rt().instance_destroy(object_of<obj_btn_close>());
-    rt().instance_destroy(object_of<obj_btn_goto_app>());
+    for (obj_btn_goto_app* b : rt().all<obj_btn_goto_app>()) {
+        b->sprite_index = -1;  // the skeleton is the comic's, freed below
+        rt().instance_destroy(b);
+    }
     Renderer& r = rt().renderer();
     for (SpriteId* s : {&spr_background, &spr_background_2, &spr_animation}) {
         if (*s >= 0 && r.sprite_exists(*s)) r.sprite_delete(*s);
