@@ -24,6 +24,20 @@ public:
     virtual void stop_rate_us_prompt() = 0;
 };
 
+// The house map (obj_menu_map) as the cross-promotion controller signals it and the promotions
+// on it follow its scroll.
+class PromoMapTarget {
+public:
+    virtual ~PromoMapTarget() = default;
+    int promo_enable = 0;  // set by the controller; the promotions are placed once the map is still
+    // Neither dragged, gliding on nor flying over.
+    virtual bool promo_still() const = 0;
+    // A finger pressed the map and is still down.
+    virtual bool promo_finger_down() const = 0;
+    // The scroll offset: 0 or less, added to every map coordinate.
+    virtual double promo_offset() const = 0;
+};
+
 inline constexpr std::string_view obj_analytics_name = "obj_analytics";
 inline constexpr std::string_view obj_QIB_andr_name = "obj_QIB_andr";
 

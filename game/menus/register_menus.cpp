@@ -6,6 +6,8 @@
 #include "game/core/state/room_table.h"
 #include "game/menus/collection/collection_store.h"
 #include "game/menus/collection/obj_btn_collection_fake.h"
+#include "game/menus/comics/obj_comics_controller.h"
+#include "game/menus/comics/obj_comics_enter.h"
 #include "game/menus/home/obj_btn_home.h"
 #include "game/menus/house_menu/obj_btn_game.h"
 #include "game/menus/house_menu/obj_menu_background.h"
@@ -59,6 +61,13 @@ void register_premenu(GameSetup& setup) {
     setup.place(rm_premenu_cards, object_of<obj_premenu_scroll>(), 512, 288, 100);
 }
 
+// The comic (room 4) and its button in the parent corner (room 17, behind the gate).
+void register_comics(GameSetup& setup) {
+    register_objects<obj_comics_controller, obj_comics_enter>();
+    setup.place(rm_comics, object_of<obj_comics_controller>(), 512, 288);
+    setup.place(rm_parental_d, object_of<obj_comics_enter>(), 900, 500, -10);
+}
+
 }  // namespace
 
 void register_menus(GameSetup& setup) {
@@ -67,6 +76,7 @@ void register_menus(GameSetup& setup) {
     register_house_map(setup);
     register_house_menu(setup);
     register_premenu(setup);
+    register_comics(setup);
 }
 
 }  // namespace wy::game

@@ -8,12 +8,16 @@
 #include "game/services/cheat/cheat_menu.h"
 #include "game/services/dev_aids/dev_aids.h"
 #include "game/services/package_controller.h"
+#include "game/services/promo/obj_zoppa_controller.h"
+#include "game/services/promo/obj_zoppa_obj.h"
+#include "game/services/promo/obj_zoppa_static.h"
 #include "game/services/self_test.h"
 
 namespace wy::game {
 
 void register_services(GameSetup& setup) {
     register_objects<obj_QIB_andr, obj_mediation, obj_ad_layer, obj_analytics>();
+    register_objects<obj_Zoppa_controller, obj_zoppa_obj, obj_zoppa_static>();
     register_dev_aids();
     register_cheat_menu(setup);
     setup.hooks().self_test = &s_test;

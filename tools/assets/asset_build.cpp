@@ -1,4 +1,5 @@
 #include "tools/assets/asset_build.h"
+#include "tools/assets/promo_art.h"
 
 #include <atomic>
 #include <filesystem>
@@ -131,6 +132,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (kind == "collection_shadow") return paint_collection(machine_design(look.subject), k, true);
     if (kind == "scene_picture") return paint_scene_picture(f, k);
     if (is_map_look(kind)) return paint_map_look(look, k);
+    if (is_promo_look(kind)) return paint_promo_look(look, k);
     if (kind == fueling_look) return paint_fueling_look(look, f.frames, k);
     if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
     if (is_racing_look(kind)) return paint_racing_look(look, k);
@@ -198,6 +200,10 @@ void write_asset(const ManifestFile& f, double k, const std::string& root) {
     const std::string image_dir = path.stem().string();
     if (f.look.kind == "machine_animation") {
         save_skeleton(machine_skeleton(machine_design(f.look.subject), image_dir, k), path, k);
+    } else if (f.look.kind == promo_character_look) {
+        save_skeleton(promo_character_skeleton(f, image_dir, k), path, k);
+    } else if (f.look.kind == comic_look) {
+        save_skeleton(comic_skeleton(f, image_dir, k), path, k);
     } else if (f.look.kind == "scene_layer") {
         save_skeleton(scene_skeleton(f, image_dir, k), path, k);
     } else {

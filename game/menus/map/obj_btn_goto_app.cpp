@@ -5,6 +5,7 @@
 #include "engine/services/installed_apps.h"
 #include "engine/services/url_opener.h"
 #include "game/core/room_change.h"
+#include "game/core/sound/sound_effects.h"
 #include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/room_table.h"
 #include "game/core/touch/captcha.h"
@@ -13,6 +14,9 @@
 
 namespace wy::game {
 namespace {
+
+// In the comic the button shows the comic's skeleton and makes no press bounce.
+bool in_comic() { return rt().instance_exists(ObjectRegistry::find("obj_comics_controller")); }
 
 std::string offer_file(const std::string& name) { return std::string(offer_folder) + name; }
 
@@ -36,12 +40,34 @@ void obj_btn_goto_app::user_event(int n) {
 void obj_btn_goto_app::load_icon() {
     spr_shadow = load_sprite("spr_icon_shadow", offer_file("frame_icon.png"));
     spr_mask = load_sprite("spr_icon_mask", offer_file("icon_mask.png"));
+    // The mask keeps its centre origin, the icons' own: an unknown app still has its touch
+    // area around the button's position, and no icon or badge.
+    mask_index = spr_mask;
     const PromotedApp* app = promoted_app(bundle);
     if (!app) return;
     sprite_index = load_sprite(app->icon_name, offer_file(app->icon_file));
     spr_play = download ? load_sprite("spr_btn_app", offer_file("play_icon.png"))
                         : load_sprite("spr_btn_market", offer_file("play_market_icon.png"));
-    mask_index = spr_mask;
+}
+
+void obj_btn_goto_app::on_press() {
+    if (!in_comic()) {
+        obj_btn::on_press();
+        return;
+    }
+    if (!visible || any_down()) return;
+    playClick();
+    click_wait = 1;
+}
+
+void obj_btn_goto_app::step() {
+    if (!in_comic()) {
+        obj_btn::step();
+        return;
+    }
+    const bool waiting = click_wait != 0;
+    click_wait = 0;
+    if (waiting && !rt().first<obj_captcha>()) click();
 }
 
 void obj_btn_goto_app::click() { captcha(id, open_app_event); }
@@ -61,6 +87,10 @@ void obj_btn_goto_app::open_app() {
 }
 
 void obj_btn_goto_app::draw() {
+    if (in_comic()) {
+        obj_btn::draw();
+        return;
+    }
     if (!rt().first<obj_exit>()) return;
     Renderer& r = rt().renderer();
     if (r.sprite_exists(spr_shadow)) {
@@ -75,6 +105,7 @@ void obj_btn_goto_app::draw() {
 }
 
 void obj_btn_goto_app::clean_up() {
+    if (in_comic()) return;  // the comic's skeleton is the comic's
     free_sprite(spr_shadow);
     free_sprite(spr_play);
     free_sprite(spr_mask);

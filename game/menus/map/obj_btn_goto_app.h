@@ -16,10 +16,13 @@ public:
     static constexpr int open_app_event = 14;
 
     std::string bundle;
-    int download = 0;  // 1 when installed
+    int download = 0;    // 1 when installed
+    int click_wait = 0;  // in the comic: a press waits here for the next step
     SpriteId spr_shadow = -1, spr_play = -1, spr_mask = -1;
 
     void user_event(int n) override;
+    void on_press() override;
+    void step() override;
     void click() override;
     void draw() override;
     void clean_up() override;

@@ -217,8 +217,6 @@ void obj_menu_map::step() {
         move_followers();
         inr *= glide_decay;
         if (std::abs(inr) < glide_stop) inr = 0;
-    } else if (promo_enable) {
-        promo_enable = 0;
     }
 }
 

@@ -4,11 +4,12 @@
 // a run, an attention bounce every 6 s, the first-run tutorial's greeting and hints, and the
 // back key leading to the exit screen.
 #include "engine/render/renderer.h"
+#include "game/core/run_objects.h"
 #include "game/core/touch/mt_obj.h"
 
 namespace wy::game {
 
-class obj_menu_map : public mtObj {
+class obj_menu_map : public mtObj, public PromoMapTarget {
     WY_OBJECT(obj_menu_map, mtObj)
 public:
     // Alarms.
@@ -30,7 +31,6 @@ public:
     double border = 0, max_border = 0;
     int md = 0, scroll = 0, move = 0;
     double mdx = 0, dx = 0, inr = 0;
-    int promo_enable = 0;
     int hw_promo_return = 0;
     int md_first_snd = 0, md_tutorial = 0;
     int help_snd_ind = 2;
@@ -49,6 +49,9 @@ public:
     void on_release_global() override;
     void on_back_key() override;
     bool contains(double px, double py) const override;
+    bool promo_still() const override { return md == 0 && inr == 0 && move == 0; }
+    bool promo_finger_down() const override { return md != 0; }
+    double promo_offset() const override { return x; }
 
     // Moves every house, promo character and billboard to its map coordinate plus x.
     void move_followers();

@@ -1,7 +1,5 @@
 #include "game/menus/map/promoted_apps.h"
 
-#include <regex>
-
 namespace wy::game {
 
 std::array<PromotedApp, 3>& promoted_apps() {
@@ -18,11 +16,6 @@ const PromotedApp* promoted_app(const std::string& bundle) {
         if (!bundle.empty() && app.bundle == bundle) return &app;
     }
     return nullptr;
-}
-
-bool is_package_id(const std::string& id) {
-    static const std::regex shape("[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+");
-    return id.size() <= 255 && std::regex_match(id, shape);
 }
 
 }  // namespace wy::game

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "game/core/util/package_id.h"
+
 namespace wy::game {
 
 struct PromotedApp {
@@ -17,8 +19,5 @@ inline constexpr const char* offer_folder = "menu/exit/offer_on_exit/";
 std::array<PromotedApp, 3>& promoted_apps();
 // The app with that store id; null for one that is none of the three.
 const PromotedApp* promoted_app(const std::string& bundle);
-// "com.maker.app": two or more dot-separated names of letters, digits and '_', each starting
-// with a letter. Only such an id goes into a store link.
-bool is_package_id(const std::string& id);
 
 }  // namespace wy::game

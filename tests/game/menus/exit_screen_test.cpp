@@ -109,3 +109,30 @@ TEST_F(OfferTest, AnIdThatIsNotAPackageIdGoesIntoNoLink) {
 
 }  // namespace
 }  // namespace wy::game::test
+
+namespace wy::game::test {
+namespace {
+
+TEST_F(OfferTest, AnUnknownAppDrawsNoIconAndKeepsItsMaskCentred) {
+    ASSERT_NE(settled_map(), nullptr);
+    global.dlg_on_exit = 1;
+    back_key(*bot_);
+    bot_->step(10);
+    auto apps = rt().all<obj_btn_goto_app>();
+    ASSERT_EQ(apps.size(), 3u);
+    obj_btn_goto_app* app = apps[1];
+    app->bundle = "com.pexmoor.unknown";
+    app->sprite_index = app->spr_play = -1;  // as a button freshly made for it
+    app->user_event(obj_btn_goto_app::load_icon_event);
+    EXPECT_LT(app->sprite_index, 0);
+    EXPECT_LT(app->spr_play, 0);
+    ASSERT_GE(app->mask_index, 0);
+    EXPECT_TRUE(app->contains(app->x, app->y));
+    renderer.clear();
+    rt().with(app->id, [&](Instance& i) { i.draw(); });
+    ASSERT_EQ(renderer.sprites.size(), 1u);  // the frame alone
+    EXPECT_EQ(renderer.sprites[0].sprite, app->spr_shadow);
+}
+
+}  // namespace
+}  // namespace wy::game::test
