@@ -18,6 +18,8 @@ constexpr double sway = 10, turn = 1;
 
 }  // namespace
 
+double obj_snowfall::drop_line() const { return vy + vh + 2 * margin; }
+
 bool obj_snowfall::snow_season() {
     return global.events_numb == 1 || global.events_name == new_year_event;
 }
@@ -79,9 +81,9 @@ void obj_snowfall::make_kinds() {
 }
 
 void obj_snowfall::step() {
-    // Nothing shows a flake below the emitters' reach, and it would only start again there.
+    // Nothing shows a flake this far below the view, and it would only start again there.
     for (int n = 0; n < respawning_kinds; ++n)
-        part_particles_drop_below(system, kind[static_cast<std::size_t>(n)], vy + vh + margin);
+        part_particles_drop_below(system, kind[static_cast<std::size_t>(n)], drop_line());
 }
 
 void obj_snowfall::alarm_event(int n) {

@@ -23,6 +23,8 @@ public:
     std::array<int, kinds> kind{-1, -1, -1, -1};
     int rectangle = -1, line = -1;
 
+    // Flakes of the respawning kinds below this are dropped.
+    double drop_line() const;
     // Whether the New Year switch is on.
     static bool snow_season();
 
