@@ -112,6 +112,12 @@ void part_particles_create(int ps, double x, double y, int type, int count) {
     if (auto* s = system_of(ps)) s->system.create(type_of(type), x, y, count, rt().random());
 }
 
+void part_particles_drop_below(int ps, int type, double y) {
+    auto* s = system_of(ps);
+    auto t = type_of(type);
+    if (s && t) s->system.drop_below(*t, y);
+}
+
 // --- Types ---
 
 int part_type_create() {

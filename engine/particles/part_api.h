@@ -24,6 +24,8 @@ void part_system_clear(int ps);   // particles and emitters
 void part_particles_clear(int ps);
 int part_particles_count(int ps);
 void part_particles_create(int ps, double x, double y, int type, int count);
+// Removes the system's particles of the type that lie below y.
+void part_particles_drop_below(int ps, int type, double y);
 
 // --- Types ---
 int part_type_create();

@@ -78,6 +78,10 @@ void ParticleSystem::burst(const Emitter& e, const TypePtr& type, int count, Ran
     }
 }
 
+void ParticleSystem::drop_below(const ParticleType& type, double y) {
+    std::erase_if(particles_, [&](const Particle& p) { return p.type.get() == &type && p.y > y; });
+}
+
 void ParticleSystem::update(Random& rng) {
     std::vector<Particle> deaths;
     for (Particle& p : particles_) {

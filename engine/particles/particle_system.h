@@ -31,6 +31,8 @@ public:
     void create(const TypePtr& type, double x, double y, int count, Random& rng);
     int count() const { return static_cast<int>(particles_.size()); }
     void clear_particles() { particles_.clear(); }
+    // Removes the particles of the type lying below y (they start no death particles).
+    void drop_below(const ParticleType& type, double y);
     // Particles and emitters.
     void clear();
 

@@ -22,6 +22,10 @@ public:
     virtual ~RateUsPromptTimer() = default;
     // Stops the timer: a fade change never shows the prompt.
     virtual void stop_rate_us_prompt() = 0;
+    // Starts the timer: the prompt shows in `frames`.
+    virtual void arm_rate_us_prompt(int frames) = 0;
+    // Whether the prompt has shown since the game started.
+    virtual bool rate_us_shown() const = 0;
 };
 
 // The house map (obj_menu_map) as the cross-promotion controller signals it and the promotions

@@ -15,7 +15,11 @@ public:
     void create() override;
     void room_start() override;
     void room_end() override;
+    bool show_rate = false;  // the rate-us prompt has shown in this run
+
     void stop_rate_us_prompt() override { alarm[rate_us_prompt] = -1; }
+    void arm_rate_us_prompt(int frames) override { alarm[rate_us_prompt] = frames; }
+    bool rate_us_shown() const override { return show_rate; }
 };
 
 }  // namespace wy::game

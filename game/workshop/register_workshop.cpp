@@ -1,5 +1,6 @@
 #include "game/workshop/register_workshop.h"
 
+#include "engine/runtime/runtime.h"
 #include "engine/water/water_api.h"
 #include "game/core/screen/fit_to_screen.h"
 #include "game/core/state/room_table.h"
@@ -30,6 +31,9 @@
 #include "game/workshop/g5_repair/machine.h"
 #include "game/workshop/g5_repair/spot.h"
 #include "game/workshop/g5_repair/tools.h"
+#include "game/workshop/pause/pause.h"
+#include "game/workshop/pause/pause_buttons.h"
+#include "game/workshop/snowfall/snowfall.h"
 #include "game/workshop/win/win.h"
 #include "game/workshop/win/win_end.h"
 #include "game/workshop/win/win_trans.h"
@@ -86,6 +90,21 @@ void register_workshop(GameSetup& setup) {
     register_objects<obj_g4_control, obj_g4_entity>();
     setup.place(rm_g4_building, object_of<obj_g4_control>(), 512, 288);
     setup.add_creation_code(rm_g4_building, rm_g4_building_creation);
+
+    // The pause room: its three buttons on the lower part of the frame, above the pause's
+    // picture; the view is fitted afresh, unshifted.
+    register_objects<obj_pause, pause_button, obj_btnRestart, obj_btnPHome, obj_btnBack>();
+    setup.place(rm_pause, object_of<obj_btnRestart>(), 362, 390, -10);
+    setup.place(rm_pause, object_of<obj_btnPHome>(), 512, 390, -10);
+    setup.place(rm_pause, object_of<obj_btnBack>(), 662, 390, -10);
+    setup.add_creation_code(rm_pause, fitToScreen);
+
+    // The New Year snow, over what the room's layout and creation code made.
+    register_objects<obj_snowfall>();
+    for (int room : {rm_menu_map, rm_menu, rm_g1_assemble, rm_g3_fueling, rm_g4_building,
+                     rm_g5_repair, rm_parade, rm_g2_wash}) {
+        setup.add_creation_code(room, [] { rt().instance_create<obj_snowfall>(0, 0); });
+    }
 }
 
 }  // namespace wy::game

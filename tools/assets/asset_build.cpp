@@ -17,6 +17,7 @@
 #include "tools/assets/ads_art.h"
 #include "tools/assets/audio_encode.h"
 #include "tools/assets/fueling_art.h"
+#include "tools/assets/pause_art.h"
 #include "tools/assets/house_menu_art.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/map_art.h"
@@ -134,6 +135,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (is_map_look(kind)) return paint_map_look(look, k);
     if (is_promo_look(kind)) return paint_promo_look(look, k);
     if (kind == fueling_look) return paint_fueling_look(look, f.frames, k);
+    if (kind == pause_look) return paint_pause_look(look, f.frames, k);
     if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
     if (is_racing_look(kind)) return paint_racing_look(look, k);
     if (is_ads_look(kind)) return paint_ads_look(look, k);

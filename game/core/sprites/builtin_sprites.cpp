@@ -15,6 +15,12 @@ constexpr BuiltinSprite table[] = {
     {"spr_g2_hand", "builtin/spr_g2_hand.png", 2},
     {"spr_btnPause", "builtin/spr_btnpause.png", 1},
     {"spr_btnHome", "builtin/spr_btnhome.png", 1},
+    {"spr_btnRestart", "builtin/spr_btnrestart.png", 1},
+    {"spr_btnResume", "builtin/spr_btnresume.png", 1},
+    {"spr_snowflake_1", "builtin/spr_snowflake_1.png", 4},
+    {"spr_snowflake_2", "builtin/spr_snowflake_2.png", 4},
+    {"spr_snowflake_3", "builtin/spr_snowflake_3.png", 4},
+    {"spr_snowflake_4", "builtin/spr_snowflake_4.png", 4},
     {"spr_loading_bar", "builtin/spr_loading_bar.png", 2},
     {"spr_curArrow", "builtin/spr_curarrow.png", 1},
 };

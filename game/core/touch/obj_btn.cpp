@@ -69,7 +69,7 @@ void obj_btn::bounce() {
 }
 
 void obj_btn::room_start() {
-    if (rt().room_persistent(rt().room())) return;
+    if (rt().room_resumed()) return;  // back from the pause: already in place
     double h = rt().room_height(), half = h / 2, margin = global.deltaH;
     if (adaptive) {
         if (y < half) {

@@ -9,4 +9,10 @@ std::vector<Instance*> instances_named(std::string_view object) {
     return obj < 0 ? std::vector<Instance*>{} : rt().instances_of(obj);
 }
 
+void event_user_named(const Instance& caller, std::string_view object, int n) {
+    ObjectIndex obj = ObjectRegistry::find(object);
+    if (obj < 0) return;
+    rt().with(caller.id, [&](Instance&) { rt().event_user(obj, n); });
+}
+
 }  // namespace wy::game

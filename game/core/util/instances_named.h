@@ -12,6 +12,9 @@ namespace wy::game {
 // the object has never been made.
 std::vector<Instance*> instances_named(std::string_view object);
 
+// Fires user event n of every instance of the named object now, with the caller as "other".
+void event_user_named(const Instance& caller, std::string_view object, int n);
+
 template <class Mixin>
 std::vector<Mixin*> instances_with(std::string_view object) {
     std::vector<Mixin*> out;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/runtime.h"
-#include "game/core/util/instances_named.h"
+#include "game/workshop/g2_wash/water.h"
 #include "game/workshop/g3_fueling/gun.h"
 
 namespace wy::game {
@@ -12,12 +12,6 @@ namespace {
 // The fuel nozzle's tip and the water column's front, from their origins.
 constexpr double nozzle_tip_x = -149, nozzle_tip_y = 114;
 constexpr double column_reach = 50;
-
-HandCarried* carried_tool(bool fuel) {
-    if (fuel) return rt().first<obj_g3_gun>();
-    std::vector<HandCarried*> columns = instances_with<HandCarried>("obj_g2_water_figater");
-    return columns.empty() ? nullptr : columns.front();
-}
 
 }  // namespace
 
@@ -34,6 +28,13 @@ void obj_g2_hand::create() {
 
 void obj_g2_hand::user_event(int n) {
     if (n == play_hint_event) play_hint();
+}
+
+void obj_g2_hand::aim(double to_x, double to_y, bool carry_water) {
+    tx = to_x;
+    ty = to_y;
+    tutorial_wash = carry_water;
+    play_hint();
 }
 
 void obj_g2_hand::play_hint() {
@@ -64,14 +65,14 @@ void obj_g2_hand::set_off() {
     speed_ = speed;
     if (tutorial_fuel) {
         tutorial_fuel = false;
-        if (HandCarried* gun = carried_tool(true))
+        if (HandCarried* gun = rt().first<obj_g3_gun>())
             gun->carried_by_hand(tx - nozzle_tip_x, ty - nozzle_tip_y, speed);
     } else if (tutorial_wash) {
         tutorial_wash = false;
         to_x_ = tx + column_reach;
         speed_ = wash_speed;
-        if (HandCarried* column = carried_tool(false))
-            column->carried_by_hand(to_x_, ty, wash_speed);
+        // The column flies to the same point itself (and reports the hint).
+        if (auto* column = rt().first<obj_g2_water_figater>()) column->start_hint_flight(tx);
     }
     if (x == to_x_ && y == to_y_) {
         alarm[open_alarm] = wait_frames;

@@ -2,18 +2,19 @@
 // The hint hand of the wash and fueling rooms: it presses, travels to its target (or presses
 // in place there), lifts and goes. As a first-tutorial hint it carries the tool itself.
 #include "engine/runtime/instance.h"
+#include "game/workshop/g2_wash/hint.h"
 
 namespace wy::game {
 
-// A tool the tutorial hand moves for the child: told once, as the hand sets off, where it must
-// go and how fast (the fuel nozzle's origin; the water column keeps its height and takes x).
+// A tool the tutorial hand moves for the child: told once, as the hand sets off, where its
+// origin must go and how fast (the fuel nozzle). The water column flies by its own hint flight.
 class HandCarried {
 public:
     virtual ~HandCarried() = default;
     virtual void carried_by_hand(double to_x, double to_y, double speed) = 0;
 };
 
-class obj_g2_hand : public Instance {
+class obj_g2_hand : public Instance, public WashHintHand {
     WY_OBJECT(obj_g2_hand, Instance)
 public:
     static constexpr int play_hint_event = 0;
@@ -33,6 +34,7 @@ public:
     void draw() override;
 
     void play_hint();
+    void aim(double to_x, double to_y, bool carry_water) override;
 
 private:
     void set_off();

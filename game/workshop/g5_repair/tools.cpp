@@ -249,6 +249,8 @@ void obj_g5_tool::on_press() {
 }
 
 void obj_g5_tool::on_release_global() {
+    // Only a held tool goes home: an idle one (the pause lets go of every finger) stays as it is.
+    if (!md) return;
     md = false;
     if (moveAction || path_index >= 0) return;
     sounds_off();

@@ -1,6 +1,6 @@
 // The wash room played by the bot on the built asset tree: foam, brush and water in order
 // with their reports, then the drive-off; a machine that covers no grid point; and a press on
-// the water column while the first tutorial's hint carries it.
+// the water column while the first tutorial's hint carries it; the hint hands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "game/core/state/room_table.h"
 #include "game/workshop/g2_wash/brush.h"
 #include "game/workshop/g2_wash/foam_gun.h"
+#include "game/workshop/g2_wash/hand.h"
 #include "game/workshop/g2_wash/sample_grid.h"
 #include "game/workshop/g2_wash/wash_state.h"
 #include "game/workshop/g2_wash/water.h"
@@ -215,6 +216,41 @@ TEST_F(Wash, APressDuringTheTutorialHintFlightTakesTheColumnOnce) {
             ++starts;
     }
     EXPECT_EQ(starts, 1);
+}
+
+// The hint hand of each phase aims 180 to the machine's side of its tool; in the tutorial it
+// carries the water column there, which reports the hint once.
+TEST_F(Wash, TheHintHandAimsBesideEachToolAndCarriesTheTutorialColumn) {
+    enter(0, 0, false);
+    ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_g2_hand>() != nullptr; }, 600));
+    obj_g2_hand* hand = rt().first<obj_g2_hand>();
+    obj_g2_foamgun* g = gun();
+    ASSERT_NE(g, nullptr) << "the first hint is the foam gun's";
+    EXPECT_DOUBLE_EQ(hand->x, g->x);
+    EXPECT_DOUBLE_EQ(hand->y, g->y - 30);
+    EXPECT_FALSE(hand->tutorial_wash);
+    game.reset();
+    bot.reset();
+
+    global.first_run_for_tutorial = 1;
+    enter(13, 0, false, true);
+    ASSERT_TRUE(bot->wait_until([&] { return water() != nullptr; }, 600));
+    obj_g2_water_figater* c = water();
+    ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_g2_hand>() != nullptr; }, 900));
+    hand = rt().first<obj_g2_hand>();
+    double from = c->x;
+    EXPECT_DOUBLE_EQ(hand->tx, from + 180) << "the machine stands to the column's right";
+    EXPECT_DOUBLE_EQ(hand->ty, c->y);
+    EXPECT_TRUE(hand->tutorial_wash);
+    ASSERT_TRUE(bot->wait_until([&] { return c->tutor_path; }, obj_g2_hand::wait_frames + 2));
+    ASSERT_TRUE(bot->wait_until([&] { return !c->tutor_path; }, 60));
+    EXPECT_DOUBLE_EQ(c->x, from + 230) << "the column flies 50 past the hand's target";
+    EXPECT_DOUBLE_EQ(hand->x, c->x);
+    int hints = 0;
+    for (const auto& e : analytics()) {
+        if (e.dump().find("\"hint_wash\"") != std::string::npos) ++hints;
+    }
+    EXPECT_EQ(hints, 1);
 }
 
 }  // namespace
