@@ -70,7 +70,7 @@ void register_album(GameSetup& setup) {
     setup.place(rm_collection, object_of<obj_music_1>(), 0, 0);
     setup.place(rm_collection, object_of<obj_collection_bg>(), 512, 288, 100);
     setup.place(rm_collection, object_of<obj_collection_controller>(), 180, 130, -1);
-    setup.place(rm_collection, object_of<obj_btnHome>(), 70, 62, -1000);
+    setup.place(rm_collection, object_of<obj_btnHome>(), 960, 62, -1000);
 }
 
 // The premenu, the card row that is the main menu while global.rm_premenu is 8.

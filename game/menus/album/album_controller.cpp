@@ -25,19 +25,6 @@ constexpr int bar_visible_machines = 7;
 constexpr double bar_x = 90, bar_depth = -40, bar_height = 510;
 constexpr const char* old_excavator = "g138_excavator";
 
-// The controller's invisible picture: the area in which a press starts a swipe, the page.
-SpriteId swipe_area() {
-    Renderer& r = rt().renderer();
-    SpriteId s = global.spr("spr_collection_swipe_area");
-    if (r.sprite_exists(s)) return s;
-    s = blank_sprite(static_cast<int>(obj_collection_page::page_width),
-                     static_cast<int>(obj_collection_page::page_height));
-    if (s < 0) return s;
-    r.sprite_set_offset(s, 0, 0);
-    keep_sprite("spr_collection_swipe_area", s);
-    return s;
-}
-
 double display_ratio() {
     double w = rt().device().display_width(), h = rt().device().display_height();
     return w > 0 && h > 0 ? w / h : 16.0 / 9.0;
@@ -85,7 +72,6 @@ void obj_collection_controller::create() {
     x = x_at;
     y = y_at;
     depth = -1;
-    sprite_index = swipe_area();
     image_alpha = 0;
     for (const std::string& name : global.transport_list) {
         analytics_simple_hint_map[name] = 0;
@@ -150,8 +136,8 @@ void obj_collection_controller::step() {
         double moved = mt_mouse_x - mdx;
         if (moved < -swipe_pixels || moved > swipe_pixels) {
             bool to_right = moved < 0;
-            auto* arrow =
-                dynamic_cast<obj_collection_page_arrow*>(rt().find(to_right ? right_arrow : left_arrow));
+            auto* arrow = dynamic_cast<obj_collection_page_arrow*>(
+                rt().find(to_right ? right_arrow : left_arrow));
             if (arrow) {
                 rt().with(arrow->id, [&](Instance&) { arrow->click(); });
                 send_event("collection", to_right ? "tap_right" : "tap_left", "0");
@@ -173,8 +159,6 @@ void obj_collection_controller::empty_bar_voice() {
 
 void obj_collection_controller::draw() {
     Renderer& r = rt().renderer();
-    if (r.sprite_exists(sprite_index))
-        r.draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, c_white, 0);
     SpriteId dot = global.spr("spr_point");
     if (!r.sprite_exists(dot)) return;
     double dot_y = rt().view().y + 60 / xscale;
@@ -182,6 +166,11 @@ void obj_collection_controller::draw() {
         r.draw_sprite_ext(dot, 0, 550 + 50 * p, dot_y, xscale, xscale, 0, c_white,
                           p == cur_page ? 1 : 0.5);
     }
+}
+
+bool obj_collection_controller::contains(double px, double py) const {
+    return px >= x && px <= x + obj_collection_page::page_width && py >= y &&
+           py <= y + obj_collection_page::page_height;
 }
 
 void obj_collection_controller::on_press() { press_at(mt_mouse_x); }

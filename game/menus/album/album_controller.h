@@ -52,6 +52,8 @@ public:
     void on_release_global() override;
     void alarm_event(int n) override;
     void user_event(int n) override;
+    // The page's area, where a swipe starts.
+    bool contains(double px, double py) const override;
 
     std::string analytics_enter_source() const override { return enter_source; }
     int analytics_entered_from() const override { return entered_from; }

@@ -40,8 +40,9 @@ bool in_map_order(int house) {
 int page_of(const std::string& name) {
     const auto& order = global.transport_list;
     auto it = std::find(order.begin(), order.end(), name);
-    return it == order.end() ? 0
-                             : static_cast<int>(it - order.begin()) / obj_collection_page::machine_limit;
+    return it == order.end()
+               ? 0
+               : static_cast<int>(it - order.begin()) / obj_collection_page::machine_limit;
 }
 
 void remove_hands() {
@@ -63,12 +64,23 @@ constexpr Confetti confetti[] = {
     {-35, -5, 12, "1"}, {0, -30, 24, "2"}, {35, 10, 36, "3"}, {0, -5, 48, "1"}};
 
 double bar_animation_scale(const std::string& name) {
-    static const char* large[] = {"g99_ambulance",     "g74_fire_truck",        "g66_crushing_roller",
-                                  "g85_water_carrier", "g82_minivan",           "g47_moving_truck",
-                                  "g58_pickup",        "g63_tilt_truck",        "pogruzchik",
-                                  "destroyer",         "pipelayer",             "g56_asphalt_roller",
-                                  "g59_sideways_platform", "truck-crane",       "concrete_pump",
-                                  "g88_front_loader",  "g87_move_tree"};
+    static const char* large[] = {"g99_ambulance",
+                                  "g74_fire_truck",
+                                  "g66_crushing_roller",
+                                  "g85_water_carrier",
+                                  "g82_minivan",
+                                  "g47_moving_truck",
+                                  "g58_pickup",
+                                  "g63_tilt_truck",
+                                  "pogruzchik",
+                                  "destroyer",
+                                  "pipelayer",
+                                  "g56_asphalt_roller",
+                                  "g59_sideways_platform",
+                                  "truck-crane",
+                                  "concrete_pump",
+                                  "g88_front_loader",
+                                  "g87_move_tree"};
     for (const char* n : large)
         if (name == n) return 0.21;
     return name == "g55_paver" ? 0.18 : 0.17;
@@ -76,11 +88,16 @@ double bar_animation_scale(const std::string& name) {
 
 std::string bar_pack(int house) {
     switch (house) {
-        case 5: return "pack_forge";
-        case 3: return "pack_water_mill";
-        case 6: return "pack_fountain";
-        case 7: return "hospital";
-        default: return "default";
+        case 5:
+            return "pack_forge";
+        case 3:
+            return "pack_water_mill";
+        case 6:
+            return "pack_fountain";
+        case 7:
+            return "hospital";
+        default:
+            return "default";
     }
 }
 
@@ -124,11 +141,20 @@ obj_collection_machine* obj_collection_machine::twin() const {
 
 void obj_collection_machine::user_event(int n) {
     switch (n) {
-        case setup_event: setup(); break;
-        case tap_event: tap(); break;
-        case show_pair_event: show_pair(); break;
-        case hint_pair_event: hint_pair(); break;
-        default: break;
+        case setup_event:
+            setup();
+            break;
+        case tap_event:
+            tap();
+            break;
+        case show_pair_event:
+            show_pair();
+            break;
+        case hint_pair_event:
+            hint_pair();
+            break;
+        default:
+            break;
     }
 }
 
@@ -151,14 +177,7 @@ void obj_collection_machine::resolve_house_and_stage() {
 }
 
 void obj_collection_machine::set_look() {
-    Renderer& r = rt().renderer();
     if (in_bar) {
-        SpriteId box = global.spr("spr_collection_bar_box");
-        if (!r.sprite_exists(box)) {
-            box = blank_sprite(300, 200);
-            keep_sprite("spr_collection_bar_box", box);
-        }
-        sprite_index = box;
         image_alpha = 0;
         auto& list = obj_collection_controller::find()->opened_machine_in_bar_list;
         auto at = std::find(list.begin(), list.end(), id);
@@ -172,6 +191,11 @@ void obj_collection_machine::set_look() {
     spr_shadow = load_sprite("spr_" + name_ + "_shadow", path + "_0.png");
     sprite_index = spr_shadow;
     image_xscale = image_yscale = 0.6;
+}
+
+bool obj_collection_machine::contains(double px, double py) const {
+    if (!in_bar) return mtObj::contains(px, py);
+    return std::abs(px - x) <= bar_box_width / 2 && std::abs(py - y) <= bar_box_height / 2;
 }
 
 void obj_collection_machine::give_animation() {
@@ -339,7 +363,7 @@ void obj_collection_machine::tap() {
         send_event("collection", "tutorial_4", "tap_silhouette");
     }
     auto* card = rt().instance_create<obj_collection_dlg>(rt().room_width() / 2.0,
-                                                         rt().room_height() / 2.0, depth - 10);
+                                                          rt().room_height() / 2.0, depth - 10);
     card->tran_name = name_;
     card->house = house;
     card->stage = stage;
@@ -393,7 +417,8 @@ void obj_collection_machine::hint_pair() {
     }
     for (std::size_t i = 0; i < index; ++i) {
         auto* m = dynamic_cast<obj_collection_machine*>(rt().find(list[i]));
-        if (m && i + 1 < slots.size()) m->glide_to_slot(slots[i + 1], close_up_speed, Move::close_up);
+        if (m && i + 1 < slots.size())
+            m->glide_to_slot(slots[i + 1], close_up_speed, Move::close_up);
     }
     list.erase(at);
     list.insert(list.begin(), t->id);
@@ -437,7 +462,8 @@ void obj_collection_match_firework::create() {
 
 void obj_collection_match_firework::alarm_event(int n) {
     if (n != 0) return;
-    sprite_index = load_sprite("anim_collection_confeti_" + animation_action, "parade/konfiti_1.json");
+    sprite_index =
+        load_sprite("anim_collection_confeti_" + animation_action, "parade/konfiti_1.json");
     skeleton_animation_set(*this, "action_" + animation_action);
     image_xscale = image_yscale = 0.3;
     image_speed = 1;

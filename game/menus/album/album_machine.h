@@ -17,6 +17,7 @@ public:
     static constexpr int hand_alarm = 0;
     static constexpr double place_distance = 100, tap_slop = 10;
     static constexpr int visible_in_bar = 7;
+    static constexpr double bar_box_width = 160, bar_box_height = 100;
 
     std::string name_;
     int type = 0;  // 0 not opened, 1 opened, 2 placed
@@ -44,6 +45,8 @@ public:
     void on_release_global() override;
     void alarm_event(int n) override;
     void user_event(int n) override;
+    // A bar machine answers inside its slot's box; a silhouette inside its picture.
+    bool contains(double px, double py) const override;
 
     // Its twin when it still exists, else null (a silhouette goes with its page).
     obj_collection_machine* twin() const;

@@ -127,9 +127,10 @@ void obj_collection_page::step() {
 
 void obj_collection_page_arrow::user_event(int n) {
     if (n == load_look_event) {
-        sprite_index = move_dir == 1
-                           ? load_sprite("spr_btn_triangle_right", "collection/spr_right_triangle.png")
-                           : load_sprite("spr_btn_triangle_left", "collection/spr_left_triangle.png");
+        sprite_index =
+            move_dir == 1
+                ? load_sprite("spr_btn_triangle_right", "collection/spr_right_triangle.png")
+                : load_sprite("spr_btn_triangle_left", "collection/spr_left_triangle.png");
         return;
     }
     obj_btn::user_event(n);

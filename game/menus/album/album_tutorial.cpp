@@ -48,17 +48,22 @@ obj_collection_page_arrow* right_arrow(const obj_collection_controller& album) {
 int page_of(const std::string& name) {
     const auto& order = global.transport_list;
     auto it = std::find(order.begin(), order.end(), name);
-    return it == order.end() ? 0
-                             : static_cast<int>(it - order.begin()) / obj_collection_page::machine_limit;
+    return it == order.end()
+               ? 0
+               : static_cast<int>(it - order.begin()) / obj_collection_page::machine_limit;
 }
 
 std::string voice_for(int progress) {
     Random& rnd = rt().random();
     switch (progress) {
-        case 0: return "ph_light_tutor_auto_collection";
-        case 1: return "ph_continue_" + std::to_string(rnd.irandom_range(1, 4));
-        case 2: return "ph_light_tutor_all_collection_" + std::to_string(rnd.irandom_range(1, 2));
-        default: return "ph_tutor_wubbet_collection_play_" + std::to_string(rnd.irandom_range(0, 1));
+        case 0:
+            return "ph_light_tutor_auto_collection";
+        case 1:
+            return "ph_continue_" + std::to_string(rnd.irandom_range(1, 4));
+        case 2:
+            return "ph_light_tutor_all_collection_" + std::to_string(rnd.irandom_range(1, 2));
+        default:
+            return "ph_tutor_wubbet_collection_play_" + std::to_string(rnd.irandom_range(0, 1));
     }
 }
 
@@ -171,7 +176,8 @@ void obj_collection_hand::alarm_event(int n) {
     auto* machine = dynamic_cast<obj_collection_machine*>(rt().find(picked_machine));
     if (n == turn_alarm) {
         if (machine && !machine->twin()) {
-            if (auto* album = obj_collection_controller::find()) album->turn_to(page_of(machine->name_));
+            if (auto* album = obj_collection_controller::find())
+                album->turn_to(page_of(machine->name_));
         }
         alarm[go_alarm] = second;
     } else if (n == go_alarm) {
@@ -194,7 +200,8 @@ void obj_collection_hand::set_off() {
     path_dy_ = y - machine->y;
     glide_.start(silhouette->x + path_dx_, silhouette->y + path_dy_, speed);
     if (!leads_machine_) {
-        if (auto* album = obj_collection_controller::find()) album->tutorial_machine = silhouette->id;
+        if (auto* album = obj_collection_controller::find())
+            album->tutorial_machine = silhouette->id;
     }
 }
 
@@ -249,8 +256,8 @@ std::string tutorial_pointer_machine() {
         auto it = store.find(name);
         return it != store.end() && it->is_number() ? it->get<double>() : -1.0;
     };
-    int positions = std::min<int>(global.buildings_cnt,
-                                  static_cast<int>(global.buildings_order_list.size()));
+    int positions =
+        std::min<int>(global.buildings_cnt, static_cast<int>(global.buildings_order_list.size()));
     for (int s = 0; s <= last_stage_searched; ++s) {
         for (int at = 0; at < positions; ++at) {
             int h = global.buildings_order_list[static_cast<std::size_t>(at)];

@@ -40,7 +40,8 @@ std::string pack_service_name(int house) {
 
 void draw_badge(SpriteId badge) {
     Renderer& r = rt().renderer();
-    if (r.sprite_exists(badge)) r.draw_sprite_ext(badge, 0, badge_x, badge_y, 1.5, 1.5, 0, c_white, 1);
+    if (r.sprite_exists(badge))
+        r.draw_sprite_ext(badge, 0, badge_x, badge_y, 1.5, 1.5, 0, c_white, 1);
 }
 
 obj_collection_dlg* the_card() { return rt().first<obj_collection_dlg>(); }
@@ -278,9 +279,9 @@ void obj_collection_dlg::room_end() {
 void obj_collection_dlg_machine::user_event(int n) {
     if (n != start_event) return;
     std::string animation = get_tran_animation(name);
-    sprite_index = load_sprite_pack("spr_coll_machine_" + name,
-                                    "transport/animation/" + animation + ".json",
-                                    get_tran_pack_name(name));
+    sprite_index =
+        load_sprite_pack("spr_coll_machine_" + name, "transport/animation/" + animation + ".json",
+                         get_tran_pack_name(name));
     skeleton_animation_set(*this, "parade");
     esnd = snd(get_parade_tran_snd(animation), true);
     CardPose p = pose_of(name);

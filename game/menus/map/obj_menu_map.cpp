@@ -19,9 +19,9 @@
 #include "game/core/state/room_table.h"
 #include "game/core/touch/obj_btn.h"
 #include "game/core/util/analytics.h"
-#include "game/menus/map/obj_exit.h"
 #include "game/menus/collection/obj_btn_collection.h"
 #include "game/menus/collection/obj_btn_collection_fake.h"
+#include "game/menus/map/obj_exit.h"
 #include "game/menus/map/obj_menu_map_house.h"
 
 namespace wy::game {
@@ -74,7 +74,8 @@ void obj_menu_map::create() {
         create_named("obj_ab_test_menu", 0, 0, 0);
     }
     if (global.collection_on) {
-        auto* button = dynamic_cast<obj_btnCollection*>(create_named("obj_btnCollection", 950, 70, -4));
+        auto* button =
+            dynamic_cast<obj_btnCollection*>(create_named("obj_btnCollection", 950, 70, -4));
         if (button && !button->active) {
             auto* fake = rt().instance_create<obj_btnCollection_fake>(950, 70, -5);
             fake->active = false;

@@ -1,7 +1,8 @@
 #pragma once
 // What the analytics hub reads of the collection album when the album room ends: how the
 // album was opened ("self" or "auto") and the room it was entered from, kept at entry since the
-// package controller records the album itself as the room left at the same room end. The album's controller implements it.
+// package controller records the album itself as the room left at the same room end. The album's
+// controller implements it.
 #include <string>
 
 namespace wy::game {

@@ -24,7 +24,7 @@ class Album : public GameTest {
 protected:
     // Starts the game past the language screen with the collection on and the tutorial done,
     // records the machines of the first `stages` stages of house 0 and enters the album.
-    void enter(int stages) {
+    void enter(int stages, bool damage_store = false) {
         start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
         bot = std::make_unique<wy::test::PlayBot>(rt());
         ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
@@ -33,6 +33,7 @@ protected:
         global.collection_tutorial_progress = 4;
         for (int s = 0; s < stages; ++s)
             collection_set_prog(get_stage_tran_name(0, s).value(), 0, s);
+        if (damage_store) write_text(save_file(collection_file), "not a map");
         global.collection_previous_room = rm_menu_map;
         global.collection_self_enter = 1;
         room_goto_f(rm_collection);
@@ -85,7 +86,7 @@ TEST_F(Album, ADropNearTheSilhouettePlacesAndAFartherOneFliesBack) {
         bot->press(m->x, m->y);
         bot->step(40);  // the page with its silhouette slides in if it was not shown
         obj_collection_machine* silhouette = m->twin();
-        ASSERT_NE(silhouette, nullptr);
+        ASSERT_NE(silhouette, nullptr) << name;
         double tx = silhouette->x + offset, ty = silhouette->y;
         bot->drag({{(m->x + tx) / 2, (m->y + ty) / 2}, {tx, ty}});
         bot->release(tx, ty);
@@ -101,7 +102,8 @@ TEST_F(Album, ADropNearTheSilhouettePlacesAndAFartherOneFliesBack) {
         EXPECT_EQ(bot->collection_map()[name], 2);
         EXPECT_EQ(rt().instance_number(object_of<obj_collection_match_firework>()), 4);
         EXPECT_TRUE(sent({"collection", "match_" + name, "1"}));
-        EXPECT_TRUE(sent({"collection", "match_" + name + "_bar_hint", "1"}));
+        // One hand on the silhouette per press: the miss and this drop.
+        EXPECT_TRUE(sent({"collection", "match_" + name + "_bar_hint", "2"}));
         EXPECT_TRUE(sent({"collection", "match_" + name + "_simple_hint", "0"}));
         ASSERT_TRUE(bot->wait_until([&] { return !m->alive(); }, 120));
     }
@@ -148,14 +150,7 @@ TEST_F(Album, BackWhileAButtonBouncesLeavesTheMachinesTouchable) {
 
 // A collection.map that does not read shows an empty album, and nothing is saved over it.
 TEST_F(Album, AnUnreadableStoreShowsAnEmptyAlbumAndIsNotWrittenOver) {
-    enter(0);
-    write_text(save_file(collection_file), "not a map");
-    room_goto_f(rm_menu_map);
-    ASSERT_TRUE(bot->wait_room(rm_menu_map, 120));
-    room_goto_f(rm_collection);
-    ASSERT_TRUE(bot->wait_room(rm_collection, 120));
-    album = rt().first<obj_collection_controller>();
-    ASSERT_NE(album, nullptr);
+    enter(2, true);
     EXPECT_FALSE(album->trans_readable);
     EXPECT_TRUE(album->opened_machine_in_bar_list.empty());
     album->save_store();
