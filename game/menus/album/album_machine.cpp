@@ -167,10 +167,10 @@ void obj_collection_machine::setup() {
 void obj_collection_machine::resolve_house_and_stage() {
     if (!in_map_order(house)) house = -1;
     if (house >= 0 && stage >= 0) {
-        machine_in_opened_stage = "1";
+        machine_in_opened_stage.assign(1, '1');
         return;
     }
-    machine_in_opened_stage = "0";
+    machine_in_opened_stage.assign(1, '0');
     HouseStage hs = nearest_house_stage(name_);
     house = hs.house;
     stage = hs.stage;
