@@ -4,7 +4,13 @@
 #include "game/core/packs/download/obj_pack_man.h"
 #include "game/core/sound/music.h"
 #include "game/core/state/room_table.h"
+#include "game/menus/album/album_controller.h"
+#include "game/menus/album/album_machine.h"
+#include "game/menus/album/album_page.h"
+#include "game/menus/album/album_tutorial.h"
+#include "game/menus/album/machine_card.h"
 #include "game/menus/collection/collection_store.h"
+#include "game/menus/collection/obj_btn_collection.h"
 #include "game/menus/collection/obj_btn_collection_fake.h"
 #include "game/menus/comics/obj_comics_controller.h"
 #include "game/menus/comics/obj_comics_enter.h"
@@ -55,6 +61,20 @@ void register_house_menu(GameSetup& setup) {
     setup.place(rm_menu, object_of<obj_btnHome>(), 70, 62, -1000);
 }
 
+// The collection album: its background, controller and way back; the collection button the map
+// and the house menu create.
+void register_album(GameSetup& setup) {
+    register_objects<obj_btnCollection, obj_collection_controller, obj_collection_bg,
+                     obj_collection_bar, obj_collection_page, obj_collection_page_arrow,
+                     obj_collection_machine, obj_collection_machine_animation,
+                     obj_collection_match_firework, obj_collection_dlg, obj_collection_dlg_machine,
+                     obj_collection_hand, obj_collection_tutorial>();
+    setup.place(rm_collection, object_of<obj_music_1>(), 0, 0);
+    setup.place(rm_collection, object_of<obj_collection_bg>(), 512, 288, 100);
+    setup.place(rm_collection, object_of<obj_collection_controller>(), 180, 130, -1);
+    setup.place(rm_collection, object_of<obj_btnHome>(), 960, 62, -1000);
+}
+
 // The premenu, the card row that is the main menu while global.rm_premenu is 8.
 void register_premenu(GameSetup& setup) {
     register_objects<obj_premenu_scroll, obj_premenu_house, obj_premenu_house_soon>();
@@ -77,6 +97,7 @@ void register_menus(GameSetup& setup) {
     register_house_menu(setup);
     register_premenu(setup);
     register_comics(setup);
+    register_album(setup);
 }
 
 }  // namespace wy::game

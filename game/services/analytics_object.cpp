@@ -33,13 +33,12 @@ std::string level_text(int level) { return "level_" + std::to_string(level); }
 
 std::string short_room_name(int room) { return get_name_analytics(1, room).value_or(""); }
 
-std::string album_enter_source() {
+const AlbumEnterSource* album() {
     for (Instance* i : rt().all_instances()) {
         if (i->object_name() != "obj_collection_controller") continue;
-        if (auto* album = dynamic_cast<const AlbumEnterSource*>(i))
-            return album->analytics_enter_source();
+        if (auto* album = dynamic_cast<const AlbumEnterSource*>(i)) return album;
     }
-    return "";
+    return nullptr;
 }
 
 // The value a pause-screen button stands for; empty for any other caller.
@@ -127,9 +126,11 @@ void obj_analytics::room_end() {
             send_event(h_name, "final_movie", "spent_time", bucket);
         game_type.clear();
     } else if (room == rm_collection) {
-        // global.room_pre still holds the room the album was entered from.
-        send_event("collection", album_enter_source() + "_" + short_room_name(global.room_pre) +
-                                     "/" + short_room_name(global.room_next_true));
+        const AlbumEnterSource* source = album();
+        int from = source ? source->analytics_entered_from() : global.room_pre;
+        send_event("collection", (source ? source->analytics_enter_source() : "") + "_" +
+                                     short_room_name(from) + "/" +
+                                     short_room_name(global.room_next_true));
     }
     room_pre = room;
 }

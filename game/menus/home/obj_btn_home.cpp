@@ -113,12 +113,14 @@ void obj_btnHome::click() {
 }
 
 void obj_btnHome::on_back_key() {
+    // While another button bounces the key does nothing, so the album's machines stay touchable.
+    if (any_down()) return;
     if (ObjectIndex machine = ObjectRegistry::find("obj_collection_machine"); machine >= 0) {
         rt().with(machine, [](Instance& i) {
             if (auto* t = dynamic_cast<mtObj*>(&i)) t->mt_enable = false;
         });
     }
-    if (!any_down()) click();
+    click();
 }
 
 }  // namespace wy::game

@@ -19,6 +19,8 @@
 #include "game/core/state/room_table.h"
 #include "game/core/touch/obj_btn.h"
 #include "game/core/util/analytics.h"
+#include "game/menus/collection/obj_btn_collection.h"
+#include "game/menus/collection/obj_btn_collection_fake.h"
 #include "game/menus/map/obj_exit.h"
 #include "game/menus/map/obj_menu_map_house.h"
 
@@ -71,7 +73,14 @@ void obj_menu_map::create() {
         global.ab_test_menu_loc = 1;
         create_named("obj_ab_test_menu", 0, 0, 0);
     }
-    if (global.collection_on) create_named("obj_btnCollection", 950, 70, -4);
+    if (global.collection_on) {
+        auto* button =
+            dynamic_cast<obj_btnCollection*>(create_named("obj_btnCollection", 950, 70, -4));
+        if (button && !button->active) {
+            auto* fake = rt().instance_create<obj_btnCollection_fake>(950, 70, -5);
+            fake->active = false;
+        }
+    }
     create_named("obj_btnLangSel", 154, 70, -4);
     if (global.cheat_button_on) create_named("obj_cheat_button", 500, 45, -20);
     hw_promo_return = 0;
