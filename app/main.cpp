@@ -28,6 +28,7 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/window.h"
+#include "engine/services/service_events.h"
 #include "platform/services/online_services.h"
 
 namespace {
@@ -193,6 +194,7 @@ int run_window(const app::Options& o, game::GameOptions go) {
         if (requests.toggle_fullscreen) window->toggle_fullscreen();
         if (requests.resized)
             renderer->set_display_size(window->pixel_width(), window->pixel_height());
+        if (requests.resumed) rt.post_async(resume_event());
         rt.step();
         shots.after_frame(f);
         window->present(*renderer);

@@ -213,6 +213,8 @@ struct GlobalState {
     // --- Outside links (settings) ---
     // The game's own store page, opened by the rating button after the parental gate.
     std::string store_page_url = "https://apps.example.com/workyard";
+    // The maker's web site, whose privacy-policy and terms pages the other platform set opens.
+    std::string maker_site_url = "https://www.example.com";
 
     // --- Old game numbering ---
     int house = 0;  // read by get_gameN; nothing sets it

@@ -4,11 +4,12 @@
 // a run, an attention bounce every 6 s, the first-run tutorial's greeting and hints, and the
 // back key leading to the exit screen.
 #include "engine/render/renderer.h"
+#include "game/core/run_objects.h"
 #include "game/core/touch/mt_obj.h"
 
 namespace wy::game {
 
-class obj_menu_map : public mtObj {
+class obj_menu_map : public mtObj, public StorePromoShown {
     WY_OBJECT(obj_menu_map, mtObj)
 public:
     // Alarms.
@@ -38,6 +39,7 @@ public:
 
     void create() override;
     void destroy() override;
+    bool store_promo_shown() const override { return hw_promo_return != 0; }
     void room_start() override;
     void step() override;
     void end_step() override;
