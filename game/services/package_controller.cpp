@@ -82,8 +82,8 @@ void obj_QIB_andr::alarm_event(int which) {
                 if (i->alive() && i->is_a(obje)) i->user_event(ind);
             }
             break;
-        case rate_us_prompt_alarm:
-            rate_us_prompt(*this);
+        case rate_us_prompt:
+            run_rate_us_prompt(*this);
             break;
         case remote_config_again_alarm:
             remote_config().fetch(remote_defaults_text(andr_remote_keys()), rc_init_var);

@@ -16,7 +16,7 @@ class obj_QIB_andr : public Instance, public RateUsPromptTimer {
 public:
     // Alarms.
     static constexpr int deferred_callback_alarm = 3;
-    static constexpr int rate_us_prompt_alarm = 9;  // a fade change stops it
+    static constexpr int rate_us_prompt = 9;  // a fade change stops it
     static constexpr int remote_config_again_alarm = 10;
     static constexpr int apply_remote_config_alarm = 11;
     // User events.
@@ -42,7 +42,7 @@ public:
     void user_event(int n) override;
     void async_event(const AsyncEvent& e) override;
     void key_press(int key) override;
-    void stop_rate_us_prompt() override { alarm[rate_us_prompt_alarm] = -1; }
+    void stop_rate_us_prompt() override { alarm[rate_us_prompt] = -1; }
 
 private:
     void start_remote_config();

@@ -35,11 +35,11 @@ void rate_us_map_triggers(obj_QIB_andr& c) {
     if (global.runCount % 3 == 0 && !files::file_exists(save_path(rate_click_file)) &&
         global.first_run == 0) {
         global.rateus_standart_event = 1;
-        c.alarm[obj_QIB_andr::rate_us_prompt_alarm] = rate_us_delay_steps;
+        c.alarm[obj_QIB_andr::rate_us_prompt] = rate_us_delay_steps;
     }
     if (global.room_pre == rm_menu && global.rateus_on_menu_new == 1 &&
         global.rateus_on_menu_new_off == 0) {
-        c.alarm[obj_QIB_andr::rate_us_prompt_alarm] = rate_us_delay_steps;
+        c.alarm[obj_QIB_andr::rate_us_prompt] = rate_us_delay_steps;
         global.rateus_on_menu_new_event = 1;
         global.rateus_on_menu_new_off = 1;
         global.rateus_map["rateus_on_menu_new_off"] = 1;
@@ -60,7 +60,7 @@ std::string rate_us_label() {
     return "";
 }
 
-void rate_us_prompt(obj_QIB_andr& c) {
+void run_rate_us_prompt(obj_QIB_andr& c) {
     if (store_promo_shown()) return;
     std::string label = rate_us_label();
     if (!label.empty())
