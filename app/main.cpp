@@ -14,6 +14,7 @@
 #include "engine/files/fs.h"
 #include "engine/net/network.h"
 #include "engine/runtime/driver.h"
+#include "engine/services/service_events.h"
 #include "game/compose/subsystems.h"
 #include "game/core/game.h"
 #include "game/core/state/global_state.h"
@@ -28,7 +29,6 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/window.h"
-#include "engine/services/service_events.h"
 #include "platform/services/online_services.h"
 
 namespace {

@@ -31,12 +31,12 @@ struct CoreHooks {
     // texts: rebuilds the package text table (keys and the chosen language's texts) at a room
     // start; `room_left` is the room just left
     void (*package_texts)(std::vector<std::string>& loc_key, std::vector<std::string>& loc_val,
-                          int room_left) = [](std::vector<std::string>&,
-                                              std::vector<std::string>&, int) {};
+                          int room_left) = [](std::vector<std::string>&, std::vector<std::string>&,
+                                              int) {};
     // dialogs: builds the parent-corner page of that configuration, its text images listed
     void (*build_parent_corner_page)(const std::string& room_config,
-                                     std::vector<int>& text_images) =
-        [](const std::string&, std::vector<int>&) {};
+                                     std::vector<int>& text_images) = [](const std::string&,
+                                                                         std::vector<int>&) {};
     // dialogs: opens the package dialog of that configuration; false when there is none
     bool (*open_package_dialog)(const std::string& config) = [](const std::string&) {
         return false;

@@ -28,7 +28,8 @@ void banner_group(int group) {
     send_event("ab_test_data", "2nd_group_data", group);
     if (group == 4) {
         global.is_ads_banner = 1;
-        if (auto* ads = rt().first<obj_mediation>()) ads->alarm[obj_mediation::load_banner_alarm] = 1;
+        if (auto* ads = rt().first<obj_mediation>())
+            ads->alarm[obj_mediation::load_banner_alarm] = 1;
         send_event("ab_test_data", "2nd_group_data", group);
     } else if (group == 5 || group == 6) {
         global.is_ads_banner = 0;
@@ -91,7 +92,8 @@ void obj_ab_test_menu::create() {
     // A group is drawn once; a later creation in the first run re-reads it, so a user is never
     // reported under two groups.
     if (global.runCount == 1 && !ini.key_exists(menu_section, "group")) {
-        int group = global.ab_test_menu_group == not_in_menu_test ? not_in_menu_test : draw_group(1, 10);
+        int group =
+            global.ab_test_menu_group == not_in_menu_test ? not_in_menu_test : draw_group(1, 10);
         ini.write_real(menu_section, "group", group);
         ini.save();
     }
@@ -140,7 +142,8 @@ void obj_ab_test_new_year::create() {
         global.events_numb = -1;
         global.events_name = -1;
     }
-    if (group >= 1 && group <= 3) send_event("ab_test_data", "NY_data", "NY_" + std::to_string(group));
+    if (group >= 1 && group <= 3)
+        send_event("ab_test_data", "NY_data", "NY_" + std::to_string(group));
 }
 
 }  // namespace wy::game

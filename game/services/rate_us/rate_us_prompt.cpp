@@ -2,7 +2,6 @@
 
 #include "engine/files/fs.h"
 #include "engine/runtime/runtime.h"
-#include "game/core/util/names.h"
 #include "game/core/packs/download/pack_clients.h"
 #include "game/core/run_objects.h"
 #include "game/core/startup.h"
@@ -13,6 +12,7 @@
 #include "game/core/util/analytics.h"
 #include "game/core/util/dlog.h"
 #include "game/core/util/instances_named.h"
+#include "game/core/util/names.h"
 #include "game/services/package/room_tracking.h"
 #include "game/services/package_controller.h"
 

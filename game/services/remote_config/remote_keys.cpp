@@ -70,7 +70,8 @@ int checked_remote_value(const RemoteKey& key, double value) {
 
 int remote_value(std::span<const RemoteKey> keys, std::string_view key) {
     for (const RemoteKey& k : keys) {
-        if (key == k.key) return checked_remote_value(k, rt().services().remote_config().value(k.key));
+        if (key == k.key)
+            return checked_remote_value(k, rt().services().remote_config().value(k.key));
     }
     return 0;
 }
