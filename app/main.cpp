@@ -14,6 +14,7 @@
 #include "engine/files/fs.h"
 #include "engine/net/network.h"
 #include "engine/runtime/driver.h"
+#include "engine/services/service_events.h"
 #include "game/compose/subsystems.h"
 #include "game/core/game.h"
 #include "game/core/state/global_state.h"
@@ -193,6 +194,7 @@ int run_window(const app::Options& o, game::GameOptions go) {
         if (requests.toggle_fullscreen) window->toggle_fullscreen();
         if (requests.resized)
             renderer->set_display_size(window->pixel_width(), window->pixel_height());
+        if (requests.resumed) rt.post_async(resume_event());
         rt.step();
         shots.after_frame(f);
         window->present(*renderer);

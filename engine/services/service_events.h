@@ -9,6 +9,11 @@ namespace wy {
 
 class Runtime;
 
+// The platform's report that the app came back (window focus or the foreground):
+//   {"id": "afterResume"}   as an AsyncKind::system event
+inline constexpr const char* resume_event_id = "afterResume";
+AsyncEvent resume_event();
+
 class EventSource {
 public:
     virtual ~EventSource() = default;

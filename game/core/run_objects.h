@@ -42,6 +42,13 @@ public:
     virtual double promo_offset() const = 0;
 };
 
+// The house map (obj_menu_map): a shown store promotion pop-up drops the rate-us prompt.
+class StorePromoShown {
+public:
+    virtual ~StorePromoShown() = default;
+    virtual bool store_promo_shown() const = 0;
+};
+
 inline constexpr std::string_view obj_analytics_name = "obj_analytics";
 inline constexpr std::string_view obj_QIB_andr_name = "obj_QIB_andr";
 

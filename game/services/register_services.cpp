@@ -1,6 +1,7 @@
 #include "game/services/register_services.h"
 
 #include "game/core/state/room_table.h"
+#include "game/services/ab_tests/ab_tests.h"
 #include "game/services/ads/ad_layer.h"
 #include "game/services/ads_object.h"
 #include "game/services/analytics/hub_reports.h"
@@ -16,7 +17,8 @@
 namespace wy::game {
 
 void register_services(GameSetup& setup) {
-    register_objects<obj_QIB_andr, obj_mediation, obj_ad_layer, obj_analytics>();
+    register_objects<obj_QIB_andr, obj_QIB, obj_mediation, obj_ad_layer, obj_analytics, obj_ab_test,
+                     obj_ab_test_menu, obj_ab_test_new_year>();
     register_objects<obj_Zoppa_controller, obj_zoppa_obj, obj_zoppa_static>();
     register_dev_aids();
     register_cheat_menu(setup);

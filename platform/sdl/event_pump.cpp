@@ -41,9 +41,14 @@ void EventPump::handle(const SDL_Event& e, const ScreenGeometry& g, Input& input
                 mouse_down_ = false;
                 touches_.fill(std::nullopt);
                 input.push({Kind::focus_lost});
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                out.resumed = true;
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 out.resized = true;
             }
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.resumed = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -2,7 +2,8 @@
 // Turns SDL's events into the engine's input: the mouse is finger 0 and its moves count only
 // while its button is down; touch fingers take the free places 0-4; losing focus lets go of
 // every finger; positions arrive in room coordinates. Escape and Backspace are the back key;
-// F11 and Alt+Enter ask for full screen instead of reaching the game.
+// F11 and Alt+Enter ask for full screen instead of reaching the game. Regaining focus or the
+// foreground is reported as a resume.
 #include <SDL2/SDL_events.h>
 
 #include <array>
@@ -26,6 +27,7 @@ struct WindowRequests {
     bool quit = false;
     bool toggle_fullscreen = false;
     bool resized = false;
+    bool resumed = false;  // the window regained focus or the app came back to the foreground
 };
 
 class EventPump {

@@ -3,6 +3,7 @@
 // Each subsystem's entry point fills its own through GameSetup::hooks(); one left unset does
 // nothing, so a game built without that subsystem still starts.
 #include <string>
+#include <vector>
 
 namespace wy::game {
 
@@ -25,6 +26,16 @@ struct CoreHooks {
     // menus: records an assembled machine in the collection
     void (*record_in_collection)(const std::string& transport, int house,
                                  int stage) = [](const std::string&, int, int) {};
+    // menus: the house menu's hand-off after a parade (album or next-house card)
+    Hook after_parade_hand_off = nothing;
+    // dialogs: builds the parent-corner page of that configuration, its text images listed
+    void (*build_parent_corner_page)(const std::string& room_config,
+                                     std::vector<int>& text_images) = [](const std::string&,
+                                                                         std::vector<int>&) {};
+    // dialogs: opens the package dialog of that configuration; false when there is none
+    bool (*open_package_dialog)(const std::string& config) = [](const std::string&) {
+        return false;
+    };
 };
 
 }  // namespace wy::game

@@ -215,6 +215,8 @@ struct GlobalState {
     std::string store_page_url = "https://apps.example.com/workyard";
     // Base address of the privacy-policy and terms pages of the zone links; empty: none opens.
     std::string site_url;
+    // The maker's web site, whose privacy-policy and terms pages the other platform set opens.
+    std::string maker_site_url = "https://www.example.com";
 
     // --- Old game numbering ---
     int house = 0;  // read by get_gameN; nothing sets it

@@ -9,7 +9,7 @@
 
 namespace wy::game {
 
-class obj_menu_map : public mtObj, public PromoMapTarget {
+class obj_menu_map : public mtObj, public PromoMapTarget, public StorePromoShown {
     WY_OBJECT(obj_menu_map, mtObj)
 public:
     // Alarms.
@@ -38,6 +38,7 @@ public:
 
     void create() override;
     void destroy() override;
+    bool store_promo_shown() const override { return hw_promo_return != 0; }
     void room_start() override;
     void step() override;
     void end_step() override;

@@ -24,6 +24,7 @@ protected:
 TEST_F(ExitTest, BackOpensTheScreenNineFramesLaterAndBackAgainEndsTheGame) {
     ASSERT_NE(settled_map(), nullptr);
     wy::test::PlayBot& bot = *bot_;
+    int before = events_named("other_events");  // the package controller's start event
     back_key(bot);  // the key's own frame counts as the first
     bot.step(obj_menu_map::exit_frames - 2);
     EXPECT_EQ(rt().first<obj_exit>(), nullptr);
@@ -32,12 +33,13 @@ TEST_F(ExitTest, BackOpensTheScreenNineFramesLaterAndBackAgainEndsTheGame) {
     EXPECT_FALSE(rt().ended());
     back_key(bot);
     EXPECT_TRUE(rt().ended());
-    EXPECT_EQ(events_named("other_events"), 1);
+    EXPECT_EQ(events_named("other_events"), before + 1);
 }
 
 TEST_F(ExitTest, ThePlainScreenGoesByItselfAndASecondOneMakesNothing) {
     ASSERT_NE(settled_map(), nullptr);
     wy::test::PlayBot& bot = *bot_;
+    int before = events_named("other_events");
     rt().instance_create<obj_exit>(512, 288);
     rt().instance_create<obj_exit>(512, 288);
     bot.step();
@@ -45,7 +47,7 @@ TEST_F(ExitTest, ThePlainScreenGoesByItselfAndASecondOneMakesNothing) {
     bot.step(obj_exit::close_frames);
     EXPECT_EQ(rt().first<obj_exit>(), nullptr);
     EXPECT_FALSE(rt().ended());
-    EXPECT_EQ(events_named("other_events"), 0);
+    EXPECT_EQ(events_named("other_events"), before);
 }
 
 class OfferTest : public ExitTest {
