@@ -2,8 +2,11 @@
 
 #include "engine/runtime/object_registry.h"
 #include "game/core/packs/download/obj_pack_man.h"
+#include "game/core/screen/fit_to_screen.h"
 #include "game/core/sound/music.h"
 #include "game/core/state/room_table.h"
+#include "game/menus/ab_map/obj_menu_map_blur.h"
+#include "game/menus/ab_map/obj_menu_map_blur_next_prev.h"
 #include "game/menus/collection/collection_store.h"
 #include "game/menus/collection/obj_btn_collection_fake.h"
 #include "game/menus/home/obj_btn_home.h"
@@ -14,6 +17,12 @@
 #include "game/menus/map/obj_exit.h"
 #include "game/menus/map/obj_menu_map.h"
 #include "game/menus/map/obj_menu_map_house.h"
+#include "game/menus/next_house/obj_btn_next_house.h"
+#include "game/menus/next_house/obj_btn_next_prev.h"
+#include "game/menus/parade/after_parade.h"
+#include "game/menus/parade/obj_pd_background.h"
+#include "game/menus/parade/obj_pd_ballon.h"
+#include "game/menus/parade/obj_pd_transport.h"
 #include "game/menus/premenu/obj_premenu_house.h"
 #include "game/menus/premenu/obj_premenu_scroll.h"
 #include "game/menus/preview/obj_coming_preview.h"
@@ -59,6 +68,21 @@ void register_premenu(GameSetup& setup) {
     setup.place(rm_premenu_cards, object_of<obj_premenu_scroll>(), 512, 288, 100);
 }
 
+// The parade of a finished house, and the next-house offer that follows it.
+void register_parade_and_next_house(GameSetup& setup) {
+    register_objects<obj_pd_background, obj_pd_transport, obj_pd_ballon, obj_pd_konfeti,
+                     obj_pd_help, obj_btn_next_house, obj_next_shine, obj_btn_next_prev>();
+    setup.add_creation_code(rm_parade, fitToScreen);
+    setup.place(rm_parade, object_of<obj_pd_background>(), 512, 288, 100);
+    setup.hooks().house_menu_entered = &house_menu_after_parade;
+}
+
+// The A/B test groups' main menu.
+void register_ab_map(GameSetup& setup) {
+    register_objects<obj_menu_map_blur, obj_menu_map_blur_btn_play, obj_menu_map_blur_next_prev>();
+    setup.place(rm_menu_map_blur, object_of<obj_menu_map_blur>(), 512, 288, -100);
+}
+
 }  // namespace
 
 void register_menus(GameSetup& setup) {
@@ -67,6 +91,8 @@ void register_menus(GameSetup& setup) {
     register_house_map(setup);
     register_house_menu(setup);
     register_premenu(setup);
+    register_parade_and_next_house(setup);
+    register_ab_map(setup);
 }
 
 }  // namespace wy::game

@@ -12,6 +12,7 @@ public:
     static constexpr int rate_us_prompt = 9;  // alarm; a fade change stops it
 
     void create() override;
+    void room_start() override;
     void room_end() override;
     void stop_rate_us_prompt() override { alarm[rate_us_prompt] = -1; }
 };

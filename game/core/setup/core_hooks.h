@@ -15,6 +15,7 @@ struct CoreHooks {
     Hook package_init = nothing;     // dialogs: creates the package controller (start room)
     Hook ads_load = nothing;         // services: creates the ads object (end of the splash)
     Hook level_complete = nothing;   // services: the mini-game's level counts as won for analytics
+    Hook house_menu_entered = nothing;  // menus: the album or next-house card after a parade
 
     // services: a mini-game's progress step for analytics
     void (*report_progress)(const std::string& step, bool finishing) = [](const std::string&,
