@@ -28,8 +28,8 @@ obj_pd_ballon* balloon(int id) { return dynamic_cast<obj_pd_ballon*>(rt().find(i
 }  // namespace
 
 double obj_pd_transport::engine_gain(double x) {
-    const double p = (std::clamp(x, sound_from, sound_to) - sound_from) / (sound_to - sound_from);
-    return 1 - std::abs(2 * p - 1);
+    const double p = (std::clamp(x, sound_from, sound_to) - sound_from) / sound_span;
+    return std::max(0.0, 1 - std::abs(2 * p - 1));
 }
 
 void obj_pd_transport::user_event(int n) {

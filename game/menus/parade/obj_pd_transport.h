@@ -15,6 +15,7 @@ public:
     static constexpr double path_speed = 80;
     static constexpr double point_speed = 10;  // 8 px a frame
     static constexpr double sound_from = -340, sound_to = 1400;
+    static constexpr double sound_span = 1640;
     static constexpr double anim_speed = 0.8;
 
     int ind = 0;
@@ -30,7 +31,7 @@ public:
     void on_press() override;
     void clean_up() override;
 
-    // The engine's gain at x: 0 at both ends of the audible stretch, 1 halfway.
+    // The engine's gain at x: from 0 at -340 up to 1 at 480, down to 0 from 1300 on.
     static double engine_gain(double x);
 
 private:
