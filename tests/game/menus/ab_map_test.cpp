@@ -16,13 +16,13 @@ class AbMap : public SoundMenuTest {
 protected:
     // Room 1 for group 2, continuing the house at the stage.
     void enter_group_2(int last_house, int last_stage) {
-        ASSERT_NO_FATAL_FAILURE(enter(rm_menu_map, 0, 0, 0));
+        ASSERT_NO_FATAL_FAILURE(enter(rm_menu, 0, 0, 0));
+        global.current_mod = "en";  // room 1 loads the language button of the chosen language
         global.ab_test_menu = 1;
         global.ab_test_menu_group = 2;
         houses_lists_creation_func();
         global.last_played_house = last_house;
         global.last_played_stage = last_stage;
-        global.current_mod = "en";
         room_goto_f(rm_menu_map_blur);
         ASSERT_TRUE(bot->wait_room(rm_menu_map_blur, 60));
         bot->step();
