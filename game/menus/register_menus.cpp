@@ -2,6 +2,7 @@
 
 #include "engine/runtime/object_registry.h"
 #include "game/core/packs/download/obj_pack_man.h"
+#include "game/core/screen/fit_to_screen.h"
 #include "game/core/sound/music.h"
 #include "game/core/state/room_table.h"
 #include "game/menus/album/album_controller.h"
@@ -9,6 +10,8 @@
 #include "game/menus/album/album_page.h"
 #include "game/menus/album/album_tutorial.h"
 #include "game/menus/album/machine_card.h"
+#include "game/menus/ab_map/obj_menu_map_blur.h"
+#include "game/menus/ab_map/obj_menu_map_blur_next_prev.h"
 #include "game/menus/collection/collection_store.h"
 #include "game/menus/collection/obj_btn_collection.h"
 #include "game/menus/collection/obj_btn_collection_fake.h"
@@ -22,6 +25,12 @@
 #include "game/menus/map/obj_exit.h"
 #include "game/menus/map/obj_menu_map.h"
 #include "game/menus/map/obj_menu_map_house.h"
+#include "game/menus/next_house/obj_btn_next_house.h"
+#include "game/menus/next_house/obj_btn_next_prev.h"
+#include "game/menus/parade/after_parade.h"
+#include "game/menus/parade/obj_pd_background.h"
+#include "game/menus/parade/obj_pd_ballon.h"
+#include "game/menus/parade/obj_pd_transport.h"
 #include "game/menus/premenu/obj_premenu_house.h"
 #include "game/menus/premenu/obj_premenu_scroll.h"
 #include "game/menus/preview/obj_coming_preview.h"
@@ -88,6 +97,21 @@ void register_comics(GameSetup& setup) {
     setup.place(rm_parental_d, object_of<obj_comics_enter>(), 900, 500, -10);
 }
 
+// The parade of a finished house, and the next-house offer that follows it.
+void register_parade_and_next_house(GameSetup& setup) {
+    register_objects<obj_pd_background, obj_pd_transport, obj_pd_ballon, obj_pd_konfeti,
+                     obj_pd_help, obj_btn_next_house, obj_next_shine, obj_btn_next_prev>();
+    setup.add_creation_code(rm_parade, fitToScreen);
+    setup.place(rm_parade, object_of<obj_pd_background>(), 512, 288, 100);
+    setup.hooks().after_parade_hand_off = &house_menu_after_parade;
+}
+
+// The A/B test groups' main menu.
+void register_ab_map(GameSetup& setup) {
+    register_objects<obj_menu_map_blur, obj_menu_map_blur_btn_play, obj_menu_map_blur_next_prev>();
+    setup.place(rm_menu_map_blur, object_of<obj_menu_map_blur>(), 512, 288, -100);
+}
+
 }  // namespace
 
 void register_menus(GameSetup& setup) {
@@ -98,6 +122,8 @@ void register_menus(GameSetup& setup) {
     register_premenu(setup);
     register_comics(setup);
     register_album(setup);
+    register_parade_and_next_house(setup);
+    register_ab_map(setup);
 }
 
 }  // namespace wy::game

@@ -21,6 +21,7 @@
 #include "tools/assets/machine_art.h"
 #include "tools/assets/map_art.h"
 #include "tools/assets/pause_art.h"
+#include "tools/assets/parade_art.h"
 #include "tools/assets/racing_art.h"
 #include "tools/assets/scene_art.h"
 #include "tools/assets/speech.h"
@@ -208,6 +209,8 @@ void write_asset(const ManifestFile& f, double k, const std::string& root) {
         save_skeleton(comic_skeleton(f, image_dir, k), path, k);
     } else if (f.look.kind == "scene_layer") {
         save_skeleton(scene_skeleton(f, image_dir, k), path, k);
+    } else if (is_parade_skeleton(f.look.kind)) {
+        save_skeleton(parade_skeleton(f, image_dir, k), path, k);
     } else {
         save_skeleton(prop_skeleton(f, image_dir, k), path, k);
     }

@@ -59,6 +59,15 @@ std::string skeleton_json(const Skeleton& sk, double scale) {
     }
     root["slots"] = slots;
     root["skins"] = {{"default", skin}};
+    for (const SkSkin& named : sk.skins) {
+        Json other = Json::object();
+        for (const auto& [slot, image] : named.images) {
+            Json region = skin.contains(slot) ? skin[slot][slot] : Json::object();
+            region["image"] = image;
+            other[slot] = {{slot, region}};
+        }
+        root["skins"][named.name] = other;
+    }
     Json animations = Json::object();
     for (const SkAnimation& a : sk.animations) {
         Json anim = {{"duration", round2(a.duration)}};

@@ -2,6 +2,7 @@
 // A skeleton as the tool makes it, written out in the game's skeleton format
 // (docs/skeleton-format.md). Every slot shows one region whose picture the art supplies.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wy::assets {
@@ -42,10 +43,17 @@ struct SkAnimation {
     std::vector<SkSlotTrack> slots;
 };
 
+// A named skin beside the default one: other pictures for some slots.
+struct SkSkin {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> images;  // slot name, picture
+};
+
 struct Skeleton {
     std::vector<SkBone> bones;
     std::vector<SkSlot> slots;  // back to front
     std::vector<SkAnimation> animations;
+    std::vector<SkSkin> skins;
 };
 
 // The file's text with every position scaled by `scale` (2 for the HD tree).

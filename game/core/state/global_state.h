@@ -140,6 +140,7 @@ struct GlobalState {
     int last_played_house = -1;
     int last_played_stage = -1;
     int after_update = 0;
+    int ballon_cnt = 0;                       // balloons made in this parade
     std::vector<std::string> transport_list;  // the 36 machines in album order
     int ab_test_group = -1;
     int ab_test_type = -1;  // 0 none, 1 collection, 2 banner

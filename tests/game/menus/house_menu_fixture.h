@@ -1,5 +1,6 @@
 #pragma once
 // A whole game on the built asset tree, English chosen, entering the menu screens directly.
+#include <functional>
 #include <memory>
 
 #include "game/core/room_change.h"
@@ -18,7 +19,10 @@ protected:
     // Starts the game, waits for its first screen, then goes to the room with the house and
     // stage.
     void enter(int room, int house, int progress, int stage) {
-        start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
+        start_game([&](GameOptions& o) {
+            o.runtime.asset_dir = WY_ASSETS_DIR;
+            if (more_options) more_options(o);
+        });
         bot = std::make_unique<wy::test::PlayBot>(rt());
         ASSERT_TRUE(bot->wait_until(
             [&] { return rt().room() == rm_menu_map || rt().room() == rm_langsel; }, 300));
@@ -38,6 +42,7 @@ protected:
     }
 
     std::unique_ptr<wy::test::PlayBot> bot;
+    std::function<void(GameOptions&)> more_options;  // set before enter
 };
 
 }  // namespace wy::game::test
