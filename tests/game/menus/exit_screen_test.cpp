@@ -25,7 +25,7 @@ TEST_F(ExitTest, BackOpensTheScreenNineFramesLaterAndBackAgainEndsTheGame) {
     ASSERT_NE(settled_map(), nullptr);
     wy::test::PlayBot& bot = *bot_;
     int before = events_named("other_events");  // the package controller's start event
-    back_key(bot);  // the key's own frame counts as the first
+    back_key(bot);                              // the key's own frame counts as the first
     bot.step(obj_menu_map::exit_frames - 2);
     EXPECT_EQ(rt().first<obj_exit>(), nullptr);
     bot.step(1);

@@ -15,6 +15,7 @@
 #include "game/services/promo/promo_link.h"
 #include "tests/game/menus/map_fixture.h"
 #include "tests/game/mixin_check.h"
+#include "tests/game/services/scripted_remote_config.h"
 
 namespace wy::game::test {
 namespace {
@@ -60,8 +61,14 @@ protected:
         write_png((std::filesystem::path(skel).parent_path() / "body.png").string(), 200, 200);
     }
 
+    ScriptedRemoteConfig remote;
     obj_menu_map* open_promo_map() {
-        start_game([](GameOptions& o) { o.platform.services.promo_host = host; });
+        // The billboards show only where the remote configuration switches them on.
+        remote.values["static_promo_enable"] = 1;
+        start_game([&](GameOptions& o) {
+            o.platform.services.promo_host = host;
+            o.platform.services.remote_config = &remote;
+        });
         bot_ = std::make_unique<wy::test::PlayBot>(rt());
         if (!bot_->wait_room(rm_menu_map, 300)) return nullptr;
         bot_->step();

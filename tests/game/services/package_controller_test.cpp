@@ -23,6 +23,7 @@
 #include "game/services/remote_config/remote_keys.h"
 #include "platform/services/http_remote_config.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/game/services/scripted_remote_config.h"
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
@@ -39,25 +40,6 @@ bool record_dialog(const std::string& config) {
     return false;
 }
 void record_dialogs(GameSetup& setup) { setup.hooks().open_package_dialog = &record_dialog; }
-
-// Answers whatever values the test sets, and reports every fetch as successful.
-class ScriptedRemoteConfig : public RemoteConfig {
-public:
-    std::map<std::string, double> values;
-    void fetch(const std::string&, int) override { events_.push_back(remote_config_event(true)); }
-    double value(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? 0 : it->second;
-    }
-    std::vector<AsyncEvent> take_events() override {
-        std::vector<AsyncEvent> out;
-        out.swap(events_);
-        return out;
-    }
-
-private:
-    std::vector<AsyncEvent> events_;
-};
 
 class PackageController : public GameTest {
 protected:
