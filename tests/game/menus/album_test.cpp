@@ -105,7 +105,8 @@ TEST_F(Album, ADropNearTheSilhouettePlacesAndAFartherOneFliesBack) {
         // One hand on the silhouette per press: the miss and this drop.
         EXPECT_TRUE(sent({"collection", "match_" + name + "_bar_hint", "2"}));
         EXPECT_TRUE(sent({"collection", "match_" + name + "_simple_hint", "0"}));
-        ASSERT_TRUE(bot->wait_until([&] { return !m->alive(); }, 120));
+        const InstanceId placed = m->id;
+        ASSERT_TRUE(bot->wait_until([&] { return rt().find(placed) == nullptr; }, 120));
     }
 }
 

@@ -140,10 +140,12 @@ TEST_F(Parade, BalloonsPopWithSoundAndConfettiTheHandHelpsAndTheEndLeadsToTheHou
     // The parade ends when its leftmost machine reaches 1280.
     ASSERT_TRUE(bot->wait_until([&] { return machines().size() == 1; }, 60 * 30));
     obj_pd_transport* last = machines()[0];
+    const InstanceId last_id = last->id;
     double last_x = last->x;
     ASSERT_TRUE(bot->wait_until(
         [&] {
-            if (rt().find(last->id)) last_x = last->x;
+            // The machine is freed once it leaves: read it only while it exists.
+            if (rt().find(last_id)) last_x = last->x;
             return !sent("red_house_1session", {{"final_movie", "full_watch"}}) ? false : true;
         },
         400));
