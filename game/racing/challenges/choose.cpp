@@ -18,6 +18,13 @@
 namespace wy::game {
 namespace {
 
+// "_<n>", appended rather than concatenated (GCC 12 at -O3 warns falsely on "_" + string).
+std::string pose_suffix(int n) {
+    std::string suffix = "_";
+    suffix += std::to_string(n);
+    return suffix;
+}
+
 constexpr double first_row_y = 515;
 constexpr Colour grey = c_gray;
 constexpr std::array<Colour, 3> hatch_colours = {
@@ -190,7 +197,7 @@ void build_regular(obj_g6_control& c, double row_y, double depth, double vehicle
         int form = rt().random().irandom(5);
         int colour = rt().random().irandom(2);
         hatch->form_number = form;
-        hatch->suffix = "_" + std::to_string(form);
+        hatch->suffix = pose_suffix(form);
         hatch->pose("idle" + hatch->suffix + "_0");
         for (const char* slot : hatch_slots[static_cast<std::size_t>(form)])
             skeleton_slot_colour_set(*hatch, slot, hatch_colours[static_cast<std::size_t>(colour)],
@@ -210,7 +217,7 @@ void build_regular(obj_g6_control& c, double row_y, double depth, double vehicle
         if (name == "choose_animal") {
             auto* animal = static_cast<obj_g6_animal*>(prop);
             animal->animal_determin_num = rt().random().irandom_range(1, 3);
-            animal->suffix = "_" + std::to_string(animal->animal_determin_num);
+            animal->suffix = pose_suffix(animal->animal_determin_num);
             animal->pose("idle" + animal->suffix + "_0");
         }
         right = picture(dir + "spr_correct_btn.png");
