@@ -10,10 +10,9 @@
 #include <string>
 
 #include "game/core/state/room_table.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/gl/image.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
@@ -22,30 +21,24 @@ namespace {
 class BotShots : public GameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        gl = wy::gl::HeadlessGl::create(error);
-        ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
-        gl_renderer = wy::gl::GlRenderer::create(error);
-        ASSERT_TRUE(gl_renderer) << error;
+        ASSERT_TRUE(gl.start());
         shots = save_dir() + "/../shots";
         ::setenv("WY_TEST_SHOTS", shots.c_str(), 1);
     }
     void TearDown() override {
         ::unsetenv("WY_TEST_SHOTS");
         game.reset();
-        gl_renderer.reset();
         gl.reset();
     }
 
-    std::unique_ptr<wy::gl::HeadlessGl> gl;
-    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+    wy::test::HeadlessGlRenderer gl;
     std::string shots;
 };
 
 TEST_F(BotShots, SavesAPictureOfEachRoomItReaches) {
     start_game([&](GameOptions& o) {
         o.runtime.asset_dir = WY_ASSETS_DIR;
-        o.platform.renderer = gl_renderer.get();
+        o.platform.renderer = gl.renderer();
     });
     wy::test::PlayBot bot(rt());
     ASSERT_TRUE(bot.wait_room(rm_langsel, 300));

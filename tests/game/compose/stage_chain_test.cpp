@@ -8,9 +8,8 @@
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
 #include "game/workshop/stage_route.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
 #include "tests/support/stage_player.h"
 
@@ -21,20 +20,15 @@ class StageChain : public GameTest {
 protected:
     void TearDown() override {
         game.reset();
-        gl_renderer.reset();
         gl.reset();
     }
     void start(bool on_gl = false) {
         if (on_gl) {
-            std::string error;
-            gl = wy::gl::HeadlessGl::create(error);
-            ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
-            gl_renderer = wy::gl::GlRenderer::create(error);
-            ASSERT_TRUE(gl_renderer) << error;
+            ASSERT_TRUE(gl.start());
         }
         start_game([&](GameOptions& o) {
             o.runtime.asset_dir = WY_ASSETS_DIR;
-            if (gl_renderer) o.platform.renderer = gl_renderer.get();
+            if (gl.renderer()) o.platform.renderer = gl.renderer();
         });
         bot = std::make_unique<wy::test::PlayBot>(rt());
         player = std::make_unique<wy::test::StagePlayer>(*bot);
@@ -47,8 +41,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<wy::gl::HeadlessGl> gl;
-    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+    wy::test::HeadlessGlRenderer gl;
     std::unique_ptr<wy::test::PlayBot> bot;
     std::unique_ptr<wy::test::StagePlayer> player;
 };

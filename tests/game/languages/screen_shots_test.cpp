@@ -10,11 +10,10 @@
 #include "game/core/state/room_table.h"
 #include "game/languages/load_dlg/obj_load_dlg.h"
 #include "game/languages/screen/obj_btn_lang.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/gl/image.h"
 #include "platform/gl/screenshot.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
@@ -23,18 +22,13 @@ namespace {
 class LanguageShots : public GameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        gl = wy::gl::HeadlessGl::create(error);
-        ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
-        gl_renderer = wy::gl::GlRenderer::create(error);
-        ASSERT_TRUE(gl_renderer) << error;
+        ASSERT_TRUE(gl.start());
         const char* dir = std::getenv("WY_TEST_SHOTS");
         shots = dir && *dir ? std::string(dir) : path("shots");
         files::make_directory(shots);
     }
     void TearDown() override {
         game.reset();
-        gl_renderer.reset();
         gl.reset();
     }
 
@@ -43,11 +37,11 @@ protected:
         device.lang = language;
         device.width = width;
         device.height = height;
-        gl_renderer->set_display_size(width, height);
+        gl.renderer()->set_display_size(width, height);
         packs.set_reachable(false);
         start_game([&](GameOptions& o) {
             o.runtime.asset_dir = WY_ASSETS_DIR;
-            o.platform.renderer = gl_renderer.get();
+            o.platform.renderer = gl.renderer();
         });
         wy::test::PlayBot bot(rt());
         ASSERT_TRUE(bot.wait_room(rm_langsel, 300));
@@ -79,8 +73,7 @@ protected:
         EXPECT_GE(colours.size(), 8u) << file;
     }
 
-    std::unique_ptr<wy::gl::HeadlessGl> gl;
-    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+    wy::test::HeadlessGlRenderer gl;
     std::string shots;
 };
 

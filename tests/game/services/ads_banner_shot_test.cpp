@@ -11,12 +11,11 @@
 #include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
 #include "platform/net/curl_network.h"
 #include "platform/services/local_ads.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
@@ -24,16 +23,9 @@ namespace {
 
 class BannerShot : public GameTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        gl = wy::gl::HeadlessGl::create(error);
-        ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
-        gl_renderer = wy::gl::GlRenderer::create(error);
-        ASSERT_TRUE(gl_renderer) << error;
-    }
+    void SetUp() override { ASSERT_TRUE(gl.start()); }
     void TearDown() override {
         game.reset();
-        gl_renderer.reset();
         gl.reset();
     }
     // Steps (giving the service's file fetch real time) until the condition holds.
@@ -47,10 +39,10 @@ protected:
     }
     // The pixel of the application surface, red, green, blue.
     std::array<int, 3> pixel(int x, int y) {
-        const SurfaceId app = gl_renderer->application_surface();
-        const std::vector<std::uint8_t> px = gl_renderer->surface_read_pixels(app);
+        const SurfaceId app = gl.renderer()->application_surface();
+        const std::vector<std::uint8_t> px = gl.renderer()->surface_read_pixels(app);
         const std::size_t at =
-            (static_cast<std::size_t>(y) * gl_renderer->surface_get_width(app) + x) * 4;
+            (static_cast<std::size_t>(y) * gl.renderer()->surface_get_width(app) + x) * 4;
         return {px[at], px[at + 1], px[at + 2]};
     }
     static bool is_ad_red(const std::array<int, 3>& c) {
@@ -65,8 +57,7 @@ protected:
         return static_cast<double>(red) / all;
     }
 
-    std::unique_ptr<wy::gl::HeadlessGl> gl;
-    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+    wy::test::HeadlessGlRenderer gl;
     net::CurlNetwork ads_net;
     std::unique_ptr<services::LocalAds> ads;
     std::unique_ptr<wy::test::PlayBot> bot;
@@ -78,7 +69,7 @@ TEST_F(BannerShot, RoomElevenShowsTheStripAtTheTopLeftUntilLeft) {
                                            .cache_dir = save_dir() + "/ads_cache"});
     start_game([&](GameOptions& o) {
         o.runtime.asset_dir = WY_ASSETS_DIR;
-        o.platform.renderer = gl_renderer.get();
+        o.platform.renderer = gl.renderer();
         o.platform.services.ads = ads.get();
     });
     bot = std::make_unique<wy::test::PlayBot>(rt());
@@ -90,7 +81,7 @@ TEST_F(BannerShot, RoomElevenShowsTheStripAtTheTopLeftUntilLeft) {
     ASSERT_TRUE(wait([&] { return ads->banner_visible(); }, 600));
     bot->step(3);
     if (const char* dir = std::getenv("WY_TEST_SHOTS"))
-        wy::gl::save_surface_png(*gl_renderer, gl_renderer->application_surface(),
+        wy::gl::save_surface_png(*gl.renderer(), gl.renderer()->application_surface(),
                                  std::string(dir) + "/banner_room_11.png");
     // The strip's red mark lies at its left end; the room's own picture lies beyond the strip.
     EXPECT_GT(mark_share(), 0.6);
@@ -101,7 +92,7 @@ TEST_F(BannerShot, RoomElevenShowsTheStripAtTheTopLeftUntilLeft) {
     bot->step(60);
     EXPECT_FALSE(ads->banner_visible());
     if (const char* dir = std::getenv("WY_TEST_SHOTS"))
-        wy::gl::save_surface_png(*gl_renderer, gl_renderer->application_surface(),
+        wy::gl::save_surface_png(*gl.renderer(), gl.renderer()->application_surface(),
                                  std::string(dir) + "/banner_left.png");
     EXPECT_LT(mark_share(), 0.3);
 }

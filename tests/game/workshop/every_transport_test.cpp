@@ -17,10 +17,9 @@
 #include "game/core/state/room_table.h"
 #include "game/workshop/g1_assemble/parts.h"
 #include "game/workshop/g1_assemble/puzzle.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
 #include "tests/support/stage_player.h"
 
@@ -36,16 +35,11 @@ protected:
         service = std::make_unique<packs::CurlPackService>(config);
         fetch("house,hospital");
         if (GetParam()) {
-            std::string error;
-            gl = wy::gl::HeadlessGl::create(error);
-            ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
-            gl_renderer = wy::gl::GlRenderer::create(error);
-            ASSERT_TRUE(gl_renderer) << error;
+            ASSERT_TRUE(gl.start());
         }
     }
     void TearDown() override {
         game.reset();
-        gl_renderer.reset();
         gl.reset();
         service.reset();
     }
@@ -67,15 +61,14 @@ protected:
     }
 
     std::unique_ptr<packs::CurlPackService> service;
-    std::unique_ptr<wy::gl::HeadlessGl> gl;
-    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+    wy::test::HeadlessGlRenderer gl;
 };
 
 TEST_P(EveryTransport, IsAssembledAndDrivesOff) {
     start_game([&](GameOptions& o) {
         o.runtime.asset_dir = WY_ASSETS_DIR;
         o.platform.packs = service.get();
-        if (gl_renderer) o.platform.renderer = gl_renderer.get();
+        if (gl.renderer()) o.platform.renderer = gl.renderer();
     });
     wy::test::PlayBot bot(rt());
     wy::test::StagePlayer player(bot);

@@ -7,27 +7,19 @@
 
 #include "game/workshop/g5_repair/spot.h"
 #include "game/workshop/g5_repair/tools.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
 #include "tests/game/workshop/repair_fixture.h"
+#include "tests/support/headless_gl_renderer.h"
 
 namespace wy::game::test {
 namespace {
 
 class RepairGl : public RepairRoom {
 protected:
-    void SetUp() override {
-        std::string error;
-        gl = wy::gl::HeadlessGl::create(error);
-        ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
-        gl_renderer = wy::gl::GlRenderer::create(error);
-        ASSERT_TRUE(gl_renderer) << error;
-    }
+    void SetUp() override { ASSERT_TRUE(gl.start()); }
     void TearDown() override {
         bot.reset();
         game.reset();
-        gl_renderer.reset();
         gl.reset();
     }
 
@@ -53,12 +45,11 @@ protected:
                                  std::string(dir) + "/" + name + ".png");
     }
 
-    std::unique_ptr<wy::gl::HeadlessGl> gl;
-    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+    wy::test::HeadlessGlRenderer gl;
 };
 
 TEST_F(RepairGl, AGroundSpotShowsItsBareMetalAndAPaintedOneDriesAway) {
-    enter_repair(0, 0, [&](GameOptions& o) { o.platform.renderer = gl_renderer.get(); });
+    enter_repair(0, 0, [&](GameOptions& o) { o.platform.renderer = gl.renderer(); });
     obj_g5_damage* spot = rt().all<obj_g5_damage>().front();
     bot->step(40);
     shot("repair_rusty");

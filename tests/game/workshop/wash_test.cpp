@@ -16,9 +16,8 @@
 #include "game/workshop/g2_wash/wash_state.h"
 #include "game/workshop/g2_wash/water.h"
 #include "game/workshop/stage_route.h"
-#include "platform/gl/gl_context.h"
-#include "platform/gl/gl_renderer.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
@@ -29,22 +28,17 @@ protected:
     void TearDown() override {
         bot.reset();
         game.reset();
-        gl_renderer.reset();
         gl.reset();
     }
 
     // Enters room 16 directly at the house and stage, as the building room would.
     void enter(int house, int stage, bool on_gl, bool tutorial = false) {
         if (on_gl) {
-            std::string error;
-            gl = wy::gl::HeadlessGl::create(error);
-            ASSERT_TRUE(gl) << "no headless OpenGL ES context: " << error;
-            gl_renderer = wy::gl::GlRenderer::create(error);
-            ASSERT_TRUE(gl_renderer) << error;
+            ASSERT_TRUE(gl.start());
         }
         start_game([&](GameOptions& o) {
             o.runtime.asset_dir = WY_ASSETS_DIR;
-            if (on_gl) o.platform.renderer = gl_renderer.get();
+            if (on_gl) o.platform.renderer = gl.renderer();
         });
         bot = std::make_unique<wy::test::PlayBot>(rt());
         ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
@@ -101,8 +95,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<wy::gl::HeadlessGl> gl;
-    std::unique_ptr<wy::gl::GlRenderer> gl_renderer;
+    wy::test::HeadlessGlRenderer gl;
     std::unique_ptr<wy::test::PlayBot> bot;
 };
 
