@@ -2,13 +2,8 @@
 // driving by, on the built asset tree, headless. A parade that ends is started afresh.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/render/null_renderer.h"
+#include "bench/game/bench_game.h"
 #include "engine/runtime/driver.h"
-#include "game/compose/subsystems.h"
-#include "game/core/game.h"
 #include "game/core/room_change.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/progress_store.h"
@@ -27,31 +22,20 @@ void enter_parade(Driver& d) {
 }
 
 void BM_ParadeFrameEighteenMachines(benchmark::State& state) {
-    std::filesystem::path save = std::filesystem::temp_directory_path() / "wy_parade_bench";
-    std::filesystem::remove_all(save);
-    std::filesystem::create_directories(save);
-    NullRenderer renderer;
-    GameOptions o;
-    o.runtime = {.seed = 7, .save_dir = save.string(), .asset_dir = WY_ASSETS_DIR};
-    o.platform = {.renderer = &renderer};
-    o.subsystems = all_subsystems();
-    auto g = std::make_unique<Game>(std::move(o));
-    g->start();
-    Driver d(g->runtime());
-    d.step(300);  // past the start room's routing
+    bench::BenchGame game("wy_parade_bench");
+    Driver& d = game.driver();
+    Runtime& rt = game.runtime();
     set_progress(0, 18);
     enter_parade(d);
-    if (g->runtime().room() != rm_parade) state.SkipWithError("the parade was not reached");
+    if (rt.room() != rm_parade) state.SkipWithError("the parade was not reached");
     for (auto _ : state) {
-        if (g->runtime().room() != rm_parade) {
+        if (rt.room() != rm_parade) {
             state.PauseTiming();
             enter_parade(d);
             state.ResumeTiming();
         }
         d.step();
     }
-    g.reset();
-    std::filesystem::remove_all(save);
 }
 BENCHMARK(BM_ParadeFrameEighteenMachines)->Unit(benchmark::kMicrosecond);
 
