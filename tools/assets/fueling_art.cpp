@@ -19,7 +19,7 @@ const Colour white{248, 248, 250, 255};
 const Colour dark{50, 52, 62, 255};
 const Colour skin{250, 205, 160, 255};
 
-using Painter = std::function<void(VectorCanvas&, OutlinedPen&, double w, double h, int frame)>;
+using Painter = FramePainter;
 
 // Sky, far hills, the grass verge and the forecourt the machine stands on.
 void backdrop(VectorCanvas& v, OutlinedPen&, double w, double h, int) {
@@ -151,16 +151,7 @@ Canvas paint_fueling_look(const Look& look, int frames, double k) {
     auto it = painters().find(look.label);
     if (it == painters().end())
         throw std::runtime_error("no fueling picture \"" + look.label + "\"");
-    const double fw = look.width * k, h = look.height * k;
-    VectorCanvas v(static_cast<int>(std::lround(fw * frames)), static_cast<int>(std::lround(h)));
-    OutlinedPen pen(v, {2 * k, -0.55, 6 * k});
-    for (int f = 0; f < frames; ++f) {
-        v.save();
-        v.translate(f * fw, 0);
-        it->second(v, pen, fw, h, f);
-        v.restore();
-    }
-    return v.to_canvas();
+    return paint_frames(look.width * k, look.height * k, frames, {2 * k, -0.55, 6 * k}, it->second);
 }
 
 }  // namespace wy::assets

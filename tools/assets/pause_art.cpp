@@ -16,7 +16,7 @@ const Colour button_blue{70, 150, 230, 255};
 const Colour white{250, 250, 252, 255};
 const Colour ice{200, 230, 255, 255};
 
-using Painter = std::function<void(VectorCanvas&, OutlinedPen&, double w, double h, int frame)>;
+using Painter = FramePainter;
 
 void round_button(OutlinedPen& pen, double w, double h, Colour c) {
     pen.disc(w / 2, h / 2, std::min(w, h) / 2 - 3, c);
@@ -95,16 +95,7 @@ const std::map<std::string, Painter>& painters() {
 Canvas paint_pause_look(const Look& look, int frames, double k) {
     auto it = painters().find(look.label);
     if (it == painters().end()) throw std::runtime_error("no pause picture \"" + look.label + "\"");
-    const double fw = look.width * k, h = look.height * k;
-    VectorCanvas v(static_cast<int>(std::lround(fw * frames)), static_cast<int>(std::lround(h)));
-    OutlinedPen pen(v, {3 * k, -0.5, 6 * k});
-    for (int f = 0; f < frames; ++f) {
-        v.save();
-        v.translate(f * fw, 0);
-        it->second(v, pen, fw, h, f);
-        v.restore();
-    }
-    return v.to_canvas();
+    return paint_frames(look.width * k, look.height * k, frames, {3 * k, -0.5, 6 * k}, it->second);
 }
 
 }  // namespace wy::assets

@@ -160,4 +160,16 @@ Canvas VectorCanvas::to_canvas() const {
     return out;
 }
 
+Canvas paint_frames(double w, double h, int frames, OutlineStyle style, const FramePainter& paint) {
+    VectorCanvas v(static_cast<int>(std::lround(w * frames)), static_cast<int>(std::lround(h)));
+    OutlinedPen pen(v, style);
+    for (int f = 0; f < frames; ++f) {
+        v.save();
+        v.translate(f * w, 0);
+        paint(v, pen, w, h, f);
+        v.restore();
+    }
+    return v.to_canvas();
+}
+
 }  // namespace wy::assets

@@ -2,6 +2,7 @@
 // Vector drawing over cairo for the richer art: paths with lines and curves, fills, strokes,
 // gradients and transforms, all anti-aliased. Draws into a picture of the tool's own Canvas
 // type; cairo's image backend gives the same pixels for the same calls on every run.
+#include <functional>
 #include <vector>
 
 #include "tools/assets/canvas.h"
@@ -115,5 +116,12 @@ protected:
     VectorCanvas& v_;
     OutlineStyle style_;
 };
+
+// Draws one frame of a strip: the pen, the frame's width and height, the frame's index.
+using FramePainter =
+    std::function<void(VectorCanvas&, OutlinedPen&, double w, double h, int frame)>;
+
+// A strip of `frames` frames of w x h, each drawn by `paint` in its own place with one pen.
+Canvas paint_frames(double w, double h, int frames, OutlineStyle style, const FramePainter& paint);
 
 }  // namespace wy::assets
