@@ -21,13 +21,6 @@ bool is_mini_game(int room) {
            room == rm_g4_building || room == rm_g5_repair;
 }
 
-// Fires a user event of every instance of the named object, with the button as the caller.
-void fire_named(const Instance& button, const char* object, int event) {
-    ObjectIndex obj = ObjectRegistry::find(object);
-    if (obj < 0) return;
-    rt().with(button.id, [&](Instance&) { rt().event_user(obj, event); });
-}
-
 // The language screen's running voice-pack download is cancelled before the home button leaves.
 constexpr int cancel_download_event = 2;  // of obj_loc_man
 
@@ -70,10 +63,10 @@ void obj_btnHome::click() {
     int room = rt().room();
     if (is_mini_game(room)) {
         game_pause();
-        fire_named(*this, "obj_analytics", send_pause_event);
+        event_user_named(*this, "obj_analytics", send_pause_event);
     } else if (room == rm_g6_racing) {
         game_pause();
-        fire_named(*this, "obj_analytics", send_racing_pause_event);
+        event_user_named(*this, "obj_analytics", send_racing_pause_event);
     } else if (room == rm_g6_pit_stop) {
         game_pause();
     } else if (room == rm_parade) {
@@ -104,10 +97,10 @@ void obj_btnHome::click() {
         }
     } else if (room == rm_langsel) {
         if (global.current_mod == no_language) return;
-        fire_named(*this, "obj_loc_man", cancel_download_event);
+        event_user_named(*this, "obj_loc_man", cancel_download_event);
         room_goto_f(global.ab_test_menu ? rm_menu_map_blur : global.rm_premenu);
     } else {
-        fire_named(*this, "obj_loc_man", cancel_download_event);
+        event_user_named(*this, "obj_loc_man", cancel_download_event);
         room_goto_f(global.rm_premenu);
     }
 }
