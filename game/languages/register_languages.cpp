@@ -22,7 +22,7 @@ void add_language_room(GameSetup& setup) {
     setup.add_creation_code(rm_langsel, [] {
         fitToScreen();
         if (ObjectIndex back = ObjectRegistry::find("obj_menu_background"); back >= 0)
-            rt().instance_create_object(back, 0, 0);
+            rt().instance_create_object(back, obj_loc_man::centre_x, obj_loc_man::centre_y);
         if (ObjectIndex home = ObjectRegistry::find("obj_btnHome"); home >= 0)
             rt().instance_create_object(home, home_x, home_y, home_depth);
         rt().instance_create<obj_loc_man>(obj_loc_man::centre_x, obj_loc_man::centre_y,

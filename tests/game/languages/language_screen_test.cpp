@@ -73,6 +73,11 @@ TEST_F(LanguageScreen, AFirstStartLeadsWithTheDeviceLanguagePulsing) {
         }
     }
     EXPECT_EQ(bot->first("obj_btnHome"), nullptr);
+    // The menus' backdrop stands at the screen's centre, as in the house menu.
+    Instance* back = bot->first("obj_menu_background");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->x, 512);
+    EXPECT_EQ(back->y, 288);
     EXPECT_EQ(selection_events("enter"), 1);
     // The pulse runs a 50-frame cycle.
     double before = shown[0]->st;
