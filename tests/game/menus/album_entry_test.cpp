@@ -16,6 +16,7 @@ using AlbumEntry = AlbumTest;
 
 TEST_F(AlbumEntry, StartUpOpensTheBuiltMachinesAndTheMapsPulsingButtonEntersTheAlbum) {
     write_settings("[main]\nlang=en\n");
+    write_map("loaded_pack.map", {{"house", 0}, {"hospital", 0}, {"voice_en", 1}});
     write_map("player.map", {{"0", 5}});
     start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
     bot = std::make_unique<wy::test::PlayBot>(rt());
