@@ -15,9 +15,6 @@ void register_parent_corner(GameSetup& setup) {
     register_objects<obj_qib_btn_continue_andr, obj_parentalBack, obj_btnSound, obj_btnMusic,
                      obj_btnParental, obj_gated_link>();
     setup.place(rm_parental_d, object_of<obj_parentalBack>(), 512, 288, 100);
-    // The menus' home button, when the game has the menus.
-    if (ObjectIndex home = ObjectRegistry::find("obj_btnHome"); home >= 0)
-        setup.place(rm_parental_d, home, 70, 62, -1000);
     setup.place(rm_parental_d, object_of<obj_btnSound>(), 820, 62, -10);
     setup.place(rm_parental_d, object_of<obj_btnMusic>(), 950, 62, -10);
     setup.hooks().build_parent_corner_page = &qib_scr_rm_config;
