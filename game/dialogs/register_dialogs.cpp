@@ -4,6 +4,7 @@
 #include "game/dialogs/dialog_package.h"
 #include "game/dialogs/kit/data_button.h"
 #include "game/dialogs/kit/zones.h"
+#include "game/dialogs/parent_corner/register_parent_corner.h"
 
 namespace wy::game {
 
@@ -12,6 +13,7 @@ void register_dialogs(GameSetup& setup) {
     register_objects<obj_data_obj_btn_andr, obj_data_obj_btn_script, obj_zone_andr,
                      obj_zone_button_andr, obj_zone_text_andr>();
     setup.hooks().package_init = &init;
+    register_parent_corner(setup);
 }
 
 }  // namespace wy::game

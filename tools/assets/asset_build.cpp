@@ -21,6 +21,7 @@
 #include "tools/assets/machine_art.h"
 #include "tools/assets/map_art.h"
 #include "tools/assets/parade_art.h"
+#include "tools/assets/parent_corner_art.h"
 #include "tools/assets/pause_art.h"
 #include "tools/assets/racing_art.h"
 #include "tools/assets/scene_art.h"
@@ -137,6 +138,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (is_promo_look(kind)) return paint_promo_look(look, k);
     if (kind == fueling_look) return paint_fueling_look(look, f.frames, k);
     if (kind == pause_look) return paint_pause_look(look, f.frames, k);
+    if (kind == parent_corner_look) return paint_parent_corner_look(look, f.frames, k);
     if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
     if (is_racing_look(kind)) return paint_racing_look(look, k);
     if (is_ads_look(kind)) return paint_ads_look(look, k);
