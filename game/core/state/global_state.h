@@ -214,6 +214,8 @@ struct GlobalState {
     // --- Outside links (settings) ---
     // The game's own store page, opened by the rating button after the parental gate.
     std::string store_page_url = "https://apps.example.com/workyard";
+    // The makers' support address, opened as a mail by the rate-us dialog's letter button.
+    std::string support_mail = "support@example.com";
     // Base address of the privacy-policy and terms pages of the zone links; empty: none opens.
     std::string site_url;
     // The maker's web site, whose privacy-policy and terms pages the other platform set opens.
