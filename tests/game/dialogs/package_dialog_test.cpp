@@ -171,6 +171,26 @@ TEST_F(PackageDialog, EveryWayOfClosingTheRateUsDialogReportsCloseAndOpensNothin
     }
 }
 
+TEST_F(PackageDialog, ThePromptOpensTheRateUsDialogWhichMarksItselfShownWhenBuilt) {
+    enter(rm_menu_map);
+    auto controllers = instances_with<RateUsPromptTimer>(obj_QIB_andr_name);
+    ASSERT_EQ(controllers.size(), 1u);
+    captcha(noone, -1);  // another modal layer: the dialog is refused and not counted as shown
+    controllers[0]->arm_rate_us_prompt(1);
+    bot->step(3);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_FALSE(rate_us_shown());
+
+    rt().instance_destroy(rt().first<obj_captcha>());
+    controllers[0]->arm_rate_us_prompt(1);
+    bot->step(1);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_FALSE(rate_us_shown());  // requested, not yet built
+    bot->step(2);
+    EXPECT_EQ(rt().all<obj_qib_btn_dlg_andr>().size(), 2u);
+    EXPECT_TRUE(rate_us_shown());
+}
+
 TEST_F(PackageDialog, TheNoInternetDialogShowsItsPartsAndItsOkClosesItSilently) {
     enter(rm_menu_map);
     ASSERT_TRUE(open(no_internet_config));
