@@ -6,7 +6,8 @@
 #include "game/core/state/global_state.h"
 #include "game/core/util/dlog.h"
 #include "game/dialogs/kit/zones.h"
-#include "game/dialogs/parent_corner/long_button.h"
+#include "game/dialogs/package_dialog/dialog_actions.h"
+#include "game/dialogs/package_dialog/dialog_buttons.h"
 #include "game/languages/package_texts.h"
 #include "game/menus/map/obj_menu_map.h"
 
@@ -20,17 +21,9 @@ struct Variant {
     void (*action)();
 };
 
-void rate_us() {
-    if (auto action = parent_corner_actions().rate_us) {
-        action();
-    } else {
-        dlog("the rating action is not available");
-    }
-}
-
 constexpr const char* picture_dir = "qib_android/ANDROID/dlg_3_2_Paid/";
 const Variant variants[] = {
-    {"rate_us", "like_game", "pic-smile_rm7_3_2_parent_corner_paid.png", &rate_us},
+    {"rate_us", "like_game", "pic-smile_rm7_3_2_parent_corner_paid.png", &scr_rate_us},
     {"play_now", "new_build", "pic3_rm7_3_2_parent_corner_paid.png", &scr_play_now},
 };
 
@@ -47,11 +40,6 @@ int text_image(const char* key, int size, int wrap_width) {
 }
 
 }  // namespace
-
-ParentCornerActions& parent_corner_actions() {
-    static ParentCornerActions actions;
-    return actions;
-}
 
 void qib_scr_rm_config(const std::string& config, std::vector<int>& text_images) {
     dlog(config);

@@ -15,13 +15,6 @@ inline constexpr int page_zone_depth = -6;
 inline constexpr const char* question_zone = "rm3_2_rate_ask";
 inline constexpr const char* picture_zone = "rm_3_2_paid_like";
 
-// The rating variant's action: the package dialog's rating script. Until it is set the
-// rating button only logs.
-struct ParentCornerActions {
-    void (*rate_us)() = nullptr;
-};
-ParentCornerActions& parent_corner_actions();
-
 // Builds the named page and lists its text images (title, then question) in `text_images`;
 // any other name only logs.
 void qib_scr_rm_config(const std::string& config, std::vector<int>& text_images);

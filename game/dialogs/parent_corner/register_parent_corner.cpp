@@ -4,7 +4,6 @@
 #include "game/core/setup/game_setup.h"
 #include "game/core/state/room_table.h"
 #include "game/dialogs/parent_corner/links.h"
-#include "game/dialogs/parent_corner/long_button.h"
 #include "game/dialogs/parent_corner/parent_corner_page.h"
 #include "game/dialogs/parent_corner/parental_button.h"
 #include "game/dialogs/parent_corner/switches.h"
@@ -12,8 +11,8 @@
 namespace wy::game {
 
 void register_parent_corner(GameSetup& setup) {
-    register_objects<obj_qib_btn_continue_andr, obj_parentalBack, obj_btnSound, obj_btnMusic,
-                     obj_btnParental, obj_gated_link>();
+    register_objects<obj_parentalBack, obj_btnSound, obj_btnMusic, obj_btnParental,
+                     obj_gated_link>();
     setup.place(rm_parental_d, object_of<obj_parentalBack>(), 512, 288, 100);
     setup.place(rm_parental_d, object_of<obj_btnSound>(), 820, 62, -10);
     setup.place(rm_parental_d, object_of<obj_btnMusic>(), 950, 62, -10);
