@@ -16,6 +16,7 @@
 
 #include "tools/assets/ads_art.h"
 #include "tools/assets/audio_encode.h"
+#include "tools/assets/flag_art.h"
 #include "tools/assets/fueling_art.h"
 #include "tools/assets/house_menu_art.h"
 #include "tools/assets/machine_art.h"
@@ -29,6 +30,7 @@
 #include "tools/assets/ui_art.h"
 #include "tools/assets/voice_text.h"
 #include "tools/assets/wash_art.h"
+#include "tools/assets/win_art.h"
 #include "tools/assets/zip_writer.h"
 
 namespace wy::assets {
@@ -140,6 +142,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (kind == pause_look) return paint_pause_look(look, f.frames, k);
     if (kind == parent_corner_look) return paint_parent_corner_look(look, f.frames, k);
     if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
+    if (is_flag_look(kind)) return paint_flag_look(look, k);
     if (is_racing_look(kind)) return paint_racing_look(look, k);
     if (is_ads_look(kind)) return paint_ads_look(look, k);
     if (is_house_menu_look(kind)) return paint_house_menu_look(look, k);
@@ -215,6 +218,8 @@ void write_asset(const ManifestFile& f, double k, const std::string& root) {
         save_skeleton(racing_skeleton(f, image_dir, k), path, k);
     } else if (is_parade_skeleton(f.look.kind)) {
         save_skeleton(parade_skeleton(f, image_dir, k), path, k);
+    } else if (is_win_skeleton(f.look.kind)) {
+        save_skeleton(win_skeleton(f, image_dir, k), path, k);
     } else {
         save_skeleton(prop_skeleton(f, image_dir, k), path, k);
     }
