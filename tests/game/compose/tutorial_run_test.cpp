@@ -56,7 +56,7 @@ TEST_F(TutorialRun, AssemblesFuelsBuildsWashesFromTheWaterAndSlidesToTheParade) 
     EXPECT_TRUE(logged("room_goto_s room=rm_g2_wash"));
     ASSERT_TRUE(bot.wait_until([] { return wash_state() != nullptr; }, 30));
     EXPECT_EQ(wash_state()->stage, 2) << "foam and brush count as done";
-    ASSERT_TRUE(bot.wait_until([] { return rt().first<obj_g2_foamgun>() == nullptr; }, 5));
+    ASSERT_TRUE(bot.wait_until([&] { return rt().first<obj_g2_foamgun>() == nullptr; }, 5));
     player.play_wash();
     ASSERT_FALSE(HasFatalFailure());
 
