@@ -216,6 +216,8 @@ void write_asset(const ManifestFile& f, double k, const std::string& root) {
         save_skeleton(scene_skeleton(f, image_dir, k), path, k);
     } else if (is_racing_skeleton(f.look.kind)) {
         save_skeleton(racing_skeleton(f, image_dir, k), path, k);
+    } else if (f.look.kind == wash_column_look) {
+        save_skeleton(water_column_skeleton(f, image_dir, k), path, k);
     } else if (is_parade_skeleton(f.look.kind)) {
         save_skeleton(parade_skeleton(f, image_dir, k), path, k);
     } else if (is_win_skeleton(f.look.kind)) {
