@@ -204,7 +204,8 @@ protected:
 
 TEST_F(WholeGame, EveryHouseFromAFirstStart) {
     first_start();
-    // As remote configuration switches them on: the tutorial, and the event house's slot.
+    // The tutorial as remote configuration switches it on, and the event house's slot, which
+    // this build keeps off, switched on so the New Year house is played too.
     global.is_tutorial_on = 1;
     global.first_tutor = 1;
     global.events_numb = 1;
