@@ -2,12 +2,15 @@
 // on exactly as an unpaused run; the three results; a tap outside the frame and the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/core/game.h"
 #include "game/core/room_change.h"
+#include "game/core/setup/game_setup.h"
 #include "game/core/sound/voice_line.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
@@ -31,7 +34,10 @@ protected:
 
     // A fresh game in `room` at the house and stage, as its route would enter it.
     void enter(int room, int house = 0, int stage = 0, bool tutorial = false) {
-        start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
+        start_game([&](GameOptions& o) {
+            o.runtime.asset_dir = WY_ASSETS_DIR;
+            if (more_options) more_options(o);
+        });
         bot = std::make_unique<wy::test::PlayBot>(rt());
         ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
         global.cur_house = house;
@@ -98,6 +104,7 @@ protected:
     }
 
     std::unique_ptr<wy::test::PlayBot> bot;
+    std::function<void(GameOptions&)> more_options;  // set before enter
 };
 
 TEST_F(Pause, EachMiniGameResumesExactlyWhereItStopped) {
@@ -191,6 +198,48 @@ TEST_F(Pause, HomeFromTheWashFinishesTheStageAndOpensTheHouseMenu) {
     EXPECT_EQ(global.room_next_, rm_menu);
     EXPECT_EQ(global.cur_stage, 1) << "the wash counts as finished";
     EXPECT_TRUE(bot->wait_room(rm_menu, 120));
+}
+
+// Where home leads from each mini-game: the house menu, or room 1 while the menu A/B test is on;
+// the wash and the repair count their stage as finished and ask for an interstitial when
+// interstitials follow a building; the other rooms do neither.
+TEST_F(Pause, HomeLeadsToTheHouseMenuOrTheTestMenuAndFinishesOnlyWashAndRepair) {
+    struct Case {
+        int room, stage;
+        int ab_test_menu, inter_after_building;
+        int next_room, stage_after;
+        bool interstitial;
+    };
+    static int asked = 0;
+    // The interstitial hook as the ads object would answer it, counted.
+    more_options = [](GameOptions& o) {
+        o.subsystems.push_back({"interstitial_probe", [](GameSetup& setup) {
+                                    setup.hooks().show_interstitial = [](int, int) {
+                                        ++asked;
+                                        return true;
+                                    };
+                                }});
+    };
+    for (const Case& c : {Case{rm_g5_repair, 3, 0, 1, rm_menu, 4, true},
+                          Case{rm_g5_repair, 3, 1, 0, rm_menu_map_blur, 4, false},
+                          Case{rm_g2_wash, 1, 0, 0, rm_menu, 2, false},
+                          Case{rm_g4_building, 1, 0, 1, rm_menu, 1, false},
+                          Case{rm_g3_fueling, 1, 1, 1, rm_menu_map_blur, 1, false}}) {
+        SCOPED_TRACE(std::string(room_name(c.room)) + " ab " + std::to_string(c.ab_test_menu));
+        enter(c.room, 0, c.stage);
+        global.ab_test_menu = c.ab_test_menu;
+        global.is_inter_after_building = c.inter_after_building;
+        asked = 0;
+        bot->step(10);
+        press_pause();
+        bot->tap(*rt().first<obj_btnPHome>());
+        ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_pause>() == nullptr; }, 30));
+        EXPECT_EQ(global.room_next_, c.next_room);
+        EXPECT_EQ(global.cur_stage, c.stage_after);
+        EXPECT_EQ(asked, c.interstitial ? 1 : 0);
+        bot.reset();
+        game.reset();
+    }
 }
 
 TEST_F(Pause, HomeFromTheTutorialHouseOpensTheMapAndEndsTheTutorial) {
