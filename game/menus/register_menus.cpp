@@ -28,6 +28,7 @@
 #include "game/menus/next_house/obj_btn_next_house.h"
 #include "game/menus/next_house/obj_btn_next_prev.h"
 #include "game/menus/parade/after_parade.h"
+#include "game/menus/parade/obj_goto_parade.h"
 #include "game/menus/parade/obj_pd_background.h"
 #include "game/menus/parade/obj_pd_ballon.h"
 #include "game/menus/parade/obj_pd_transport.h"
@@ -101,7 +102,8 @@ void register_comics(GameSetup& setup) {
 // The parade of a finished house, and the next-house offer that follows it.
 void register_parade_and_next_house(GameSetup& setup) {
     register_objects<obj_pd_background, obj_pd_transport, obj_pd_ballon, obj_pd_konfeti,
-                     obj_pd_help, obj_btn_next_house, obj_next_shine, obj_btn_next_prev>();
+                     obj_pd_help, obj_goto_parade, obj_btn_next_house, obj_next_shine,
+                     obj_btn_next_prev>();
     setup.add_creation_code(rm_parade, fitToScreen);
     setup.place(rm_parade, object_of<obj_pd_background>(), 512, 288, 100);
     setup.hooks().after_parade_hand_off = &house_menu_after_parade;

@@ -10,6 +10,7 @@
 #include "game/content/transport_animations.h"
 #include "game/menus/next_house/obj_btn_next_prev.h"
 #include "game/menus/parade/balloon_offsets.h"
+#include "game/menus/parade/obj_goto_parade.h"
 #include "game/menus/parade/obj_pd_background.h"
 #include "game/menus/parade/obj_pd_ballon.h"
 #include "game/menus/parade/obj_pd_transport.h"
@@ -187,6 +188,23 @@ TEST_F(Parade, TheTutorialParadeEndsOnTheMapWithTheFirstHouse) {
     // The tutorial's own run is over, so its events go out under the all-sessions name.
     EXPECT_TRUE(sent("first_step_all_sessions", {{"tutorial", {{"final_movie", "success"}}}}));
     ASSERT_TRUE(bot->wait_room(rm_menu_map, 60));
+}
+
+}  // namespace
+}  // namespace wy::game::test
+
+namespace wy::game::test {
+namespace {
+
+// The parade button (no screen places it yet) starts the parade of the current house.
+TEST_F(Parade, TheParadeButtonStartsTheCurrentHousesParade) {
+    ASSERT_NO_FATAL_FAILURE(enter(rm_menu, 0, 18, 0));
+    ASSERT_EQ(bot->first("obj_goto_parade"), nullptr) << "no screen of the game places it";
+    auto* button = rt().instance_create<obj_goto_parade>(512, 300, -100);
+    rt().with(button->id, [&](Instance&) { button->click(); });
+    ASSERT_TRUE(bot->wait_room(rm_parade, 60));
+    EXPECT_EQ(global.cur_house, 0);
+    EXPECT_EQ(machines().size(), 18u);
 }
 
 }  // namespace
