@@ -27,6 +27,7 @@
 #include "tools/assets/racing_art.h"
 #include "tools/assets/scene_art.h"
 #include "tools/assets/speech.h"
+#include "tools/assets/splash_art.h"
 #include "tools/assets/ui_art.h"
 #include "tools/assets/voice_text.h"
 #include "tools/assets/wash_art.h"
@@ -146,6 +147,7 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (is_racing_look(kind)) return paint_racing_look(look, k);
     if (is_ads_look(kind)) return paint_ads_look(look, k);
     if (is_house_menu_look(kind)) return paint_house_menu_look(look, k);
+    if (is_splash_look(kind)) return paint_splash_look(look, f.frames, k);
     return paint_look(look, f.frames, k);
 }
 

@@ -48,16 +48,37 @@ Canvas veil(double w, double h, double k) {
     return v.to_canvas();
 }
 
+// The grass in front of the house picture: clear above, a fringe of blades, then a green bank
+// down to the foot, so the house stands in the grass instead of behind a wall.
+Canvas grass(double w, double h, double k) {
+    VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
+    const Colour green{110, 172, 80, 255};
+    const double fringe = h * 0.5, bank = h * 0.64, blade = 14 * k;
+    v.move_to(0, h);
+    v.line_to(0, bank);
+    for (double x = 0; x < w; x += blade) {
+        const double tip = fringe + (std::fmod(x * 7.3, 3 * blade) / (3 * blade)) * (bank - fringe);
+        v.line_to(x + blade * 0.5, tip);
+        v.line_to(x + blade, bank);
+    }
+    v.line_to(w, h);
+    v.close();
+    v.fill_linear({0, fringe}, {0, h}, {{0, green.shade(0.15)}, {1, green.shade(-0.3)}});
+    return v.to_canvas();
+}
+
 }  // namespace
 
 bool is_house_menu_look(const std::string& kind) {
-    return kind == "stage_arrow" || kind == "play_sign" || kind == "stage_veil";
+    return kind == "stage_arrow" || kind == "play_sign" || kind == "stage_veil" ||
+           kind == "menu_grass";
 }
 
 Canvas paint_house_menu_look(const Look& look, double k) {
     const double w = std::lround(look.width * k), h = std::lround(look.height * k);
     if (look.kind == "stage_arrow") return arrow(w, h, k);
     if (look.kind == "play_sign") return play_sign(w, h, k);
+    if (look.kind == "menu_grass") return grass(w, h, k);
     return veil(w, h, k);
 }
 

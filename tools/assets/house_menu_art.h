@@ -1,6 +1,7 @@
 #pragma once
 // The house menu's own pictures: the arrow over the stage to play next, the play sign of the
-// centred stage and the veil shape over the stages ahead. None has words on it.
+// centred stage, the veil shape over the stages ahead and the grass in front of the house.
+// None has words on it.
 #include <string>
 
 #include "tools/assets/canvas.h"

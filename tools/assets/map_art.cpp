@@ -215,11 +215,58 @@ Canvas app_icon(int index, double w, double h, double k) {
     return v.to_canvas();
 }
 
+// A small blue disc with a white arrow down into a tray: this house (or language) still has
+// to be downloaded. The game draws it enlarged, so its lines are bold.
+Canvas download_badge(double w, double h, double k) {
+    VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
+    const double r = std::min(w, h) / 2 - 1 * k, cx = w / 2, cy = h / 2;
+    v.circle(cx, cy, r);
+    v.fill({255, 255, 255, 255}, true);
+    v.stroke(outline, 1.5 * k);
+    v.circle(cx, cy, r * 0.82);
+    v.fill({40, 130, 220, 255});
+    const Colour white{255, 255, 255, 255};
+    v.polygon({{cx - r * 0.14, cy - r * 0.5},
+               {cx + r * 0.14, cy - r * 0.5},
+               {cx + r * 0.14, cy - r * 0.02},
+               {cx + r * 0.36, cy - r * 0.02},
+               {cx, cy + r * 0.34},
+               {cx - r * 0.36, cy - r * 0.02},
+               {cx - r * 0.14, cy - r * 0.02}});
+    v.fill(white);
+    v.rect(cx - r * 0.42, cy + r * 0.42, r * 0.84, r * 0.14);
+    v.fill(white);
+    return v.to_canvas();
+}
+
+// A grey disc with the wifi fans crossed out in red: no network, nothing can be downloaded.
+Canvas no_wifi_badge(double w, double h, double k) {
+    VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
+    const double r = std::min(w, h) / 2 - 1 * k, cx = w / 2, cy = h / 2;
+    v.circle(cx, cy, r);
+    v.fill({255, 255, 255, 255}, true);
+    v.stroke(outline, 1.5 * k);
+    v.circle(cx, cy, r * 0.85);
+    v.fill({120, 125, 135, 255});
+    const Colour white{255, 255, 255, 255};
+    for (double f : {0.25, 0.45, 0.65}) {
+        v.arc(cx, cy + r * 0.35, r * f, 225, 315);
+        v.stroke(white, r * 0.1);
+    }
+    v.circle(cx, cy + r * 0.35, r * 0.08);
+    v.fill(white);
+    v.move_to(cx - r * 0.55, cy - r * 0.55);
+    v.line_to(cx + r * 0.55, cy + r * 0.55);
+    v.stroke({220, 50, 40, 255}, r * 0.14);
+    return v.to_canvas();
+}
+
 }  // namespace
 
 bool is_map_look(const std::string& kind) {
     return kind == "map_draft" || kind == "map_built" || kind == "map_garden" ||
-           kind == "map_soon" || kind == "holly" || kind == "goodbye" || kind == "app_icon";
+           kind == "map_soon" || kind == "holly" || kind == "goodbye" || kind == "app_icon" ||
+           kind == "download_badge" || kind == "no_wifi_badge";
 }
 
 Canvas paint_map_look(const Look& look, double k) {
@@ -231,6 +278,8 @@ Canvas paint_map_look(const Look& look, double k) {
     if (kind == "map_soon") return soon(w, h, k);
     if (kind == "holly") return holly(w, h, k);
     if (kind == "goodbye") return goodbye(w, h, k);
+    if (kind == "download_badge") return download_badge(w, h, k);
+    if (kind == "no_wifi_badge") return no_wifi_badge(w, h, k);
     return app_icon(look.index, w, h, k);
 }
 

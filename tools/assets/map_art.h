@@ -1,7 +1,8 @@
 #pragma once
 // The house map's pictures and the exit screen's: a house's blueprint, the house as built so
 // far, the finished house in its garden, a house still to come, the new-year holly, the
-// goodbye picture and the promoted games' icons. None has words on it.
+// goodbye picture, the promoted games' icons, the download and no-network badges. None has
+// words on it.
 #include <string>
 
 #include "tools/assets/canvas.h"
