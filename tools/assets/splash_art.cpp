@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/content/content_tables.h"
-#include "tools/assets/text.h"
 #include "tools/assets/ui_art.h"
 #include "tools/assets/vector_canvas.h"
 
@@ -14,9 +13,9 @@ namespace {
 constexpr const char* splash_look = "splash";
 constexpr int splash_house = 0;
 
-// One frame: white, a green hill fading into the white at both ends, the house built as far as
-// the frame has come, and the name above it.
-Canvas frame(const Look& look, double w, double h, double k, int f, int frames) {
+// One frame: white, a green hill fading into the white at both ends and the house built as far
+// as the frame has come. No words: a child who can't read sees the same splash.
+Canvas frame(double w, double h, double k, int f, int frames) {
     VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
     v.rect(0, 0, w, h);
     v.fill({255, 255, 255, 255});
@@ -32,13 +31,6 @@ Canvas frame(const Look& look, double w, double h, double k, int f, int frames) 
     const int stages = house ? static_cast<int>(house->transports.size()) : 1;
     const int stage = frames > 1 ? f * (stages - 1) / (frames - 1) : stages - 1;
     paint_house(c, splash_house, stage, w * 0.36, h * 0.34, w * 0.28, h * 0.5, k);
-
-    TextStyle title{static_cast<int>(h * 0.17),
-                    {230, 120, 40, 255},
-                    true,
-                    static_cast<int>(std::lround(5 * k)),
-                    {255, 255, 255, 255}};
-    draw_text(c, look.label, w / 2, h * 0.16, title, w * 0.9);
     return c;
 }
 
@@ -51,7 +43,7 @@ Canvas paint_splash_look(const Look& look, int frames, double k) {
     const int n = std::max(frames, 1);
     Canvas strip(static_cast<int>(w) * n, static_cast<int>(h));
     for (int f = 0; f < n; ++f) {
-        strip.blit(frame(look, w, h, k, f, n), static_cast<int>(w) * f, 0);
+        strip.blit(frame(w, h, k, f, n), static_cast<int>(w) * f, 0);
     }
     return strip;
 }
