@@ -291,6 +291,32 @@ protected:
                                             : std::string(store_scheme) + ":details?id=" + bundle;
     }
 
+    // Outside the parent corner: the gate and nothing opened, a wrong answer opening nothing,
+    // then the same tap and a solved gate opening that one link. In the corner: the link at once.
+    void tap_through_the_gate(const std::function<std::string()>& tap) {
+        const std::string link = tap();
+        ASSERT_FALSE(link.empty());
+        if (rt().room() == rm_parental_d) {
+            EXPECT_EQ(rt().first<obj_captcha>(), nullptr);
+            EXPECT_EQ(opened(), std::vector<std::string>{link});
+            return;
+        }
+        ASSERT_NE(rt().first<obj_captcha>(), nullptr);
+        EXPECT_TRUE(opened().empty());
+        answer_gate(false);
+        EXPECT_EQ(rt().first<obj_captcha>(), nullptr);
+        bot->step(30);
+        EXPECT_TRUE(opened().empty());
+
+        const std::string again = tap();
+        ASSERT_FALSE(again.empty());
+        ASSERT_NE(rt().first<obj_captcha>(), nullptr);
+        EXPECT_TRUE(opened().empty());
+        answer_gate(true);
+        bot->step(60);
+        EXPECT_EQ(opened(), std::vector<std::string>{again});
+    }
+
     static constexpr int rate_button_mode = 23;
     static constexpr int letter_button_mode = 25;
 
@@ -336,27 +362,7 @@ TEST_F(OutsideLinks, EveryLinkOutsideTheParentCornerOpensOnlyThroughASolvedGate)
         for (int room : a.rooms) {
             SCOPED_TRACE(std::string(a.what) + " in " + room_name(room));
             start_in(room);
-            const std::string link = a.tap();
-            ASSERT_FALSE(link.empty());
-            if (rt().room() == rm_parental_d) {
-                EXPECT_EQ(rt().first<obj_captcha>(), nullptr);
-                EXPECT_EQ(opened(), std::vector<std::string>{link});
-                continue;
-            }
-            ASSERT_NE(rt().first<obj_captcha>(), nullptr);
-            EXPECT_TRUE(opened().empty());
-            answer_gate(false);
-            EXPECT_EQ(rt().first<obj_captcha>(), nullptr);
-            bot->step(30);
-            EXPECT_TRUE(opened().empty());
-
-            const std::string again = a.tap();
-            ASSERT_FALSE(again.empty());
-            ASSERT_NE(rt().first<obj_captcha>(), nullptr);
-            EXPECT_TRUE(opened().empty());
-            answer_gate(true);
-            bot->step(60);
-            EXPECT_EQ(opened(), std::vector<std::string>{again});
+            tap_through_the_gate(a.tap);
         }
     }
 }
