@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
         go.runtime.asset_dir = dir.empty() ? "assets" : dir + "/assets";
     }
     go.runtime.dev = o.dev;
+    go.ip_location_url = o.ip_location_url;
     go.runtime.project_dir = o.project_dir;
     go.runtime.seed = o.seed ? o.seed
                              : static_cast<std::uint64_t>(

@@ -50,6 +50,7 @@ std::string usage() {
            "  --analytics-url URL      post analytics reports to this collector\n"
            "  --ads-url URL            ad creatives from this address or folder\n"
            "  --promo-host URL         ask this host for the cross-promotion list\n"
+           "  --ip-location-url URL    ask this address for the region (a country code)\n"
            "  --installed-apps IDS     package ids, comma-separated, that count as installed\n"
            "  --device-language CODE   the device's language in a headless run (default en)\n"
            "  --offline                a headless run without network: no packs, no requests\n"
@@ -104,11 +105,12 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (!value(v) || !parse_number(v, o.screenshot_every) || o.screenshot_every < 1)
                 return {std::nullopt, "--screenshot-every needs a whole number of frames above 0"};
         } else if (a == "--remote-config" || a == "--analytics-url" || a == "--ads-url" ||
-                   a == "--promo-host") {
+                   a == "--promo-host" || a == "--ip-location-url") {
             std::string& out = a == "--remote-config"   ? o.remote_config_url
                                : a == "--analytics-url" ? o.analytics_url
                                : a == "--ads-url"       ? o.ads_url
-                                                        : o.promo_host;
+                               : a == "--promo-host"    ? o.promo_host
+                                                        : o.ip_location_url;
             if (!value(out) || out.empty()) return {std::nullopt, a + " needs an address"};
         } else if (a == "--installed-apps") {
             if (!value(v)) return {std::nullopt, "--installed-apps needs package ids"};

@@ -24,6 +24,7 @@ struct Options {
     std::string analytics_url;                // the collector reports are posted to
     std::string ads_url;                      // where the ad creatives come from (or a folder)
     std::string promo_host;                   // where the cross-promotion list is asked for
+    std::string ip_location_url;              // where the start room asks for the region
     std::vector<std::string> installed_apps;  // store package ids that count as installed
     // Headless runs: the device's language (two or three lower-case letters; empty: "en"),
     // and a device with no network (no packs can be fetched, every request fails).

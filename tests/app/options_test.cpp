@@ -78,19 +78,23 @@ TEST(Options, ServicesAreOfflineUnlessPointedAt) {
     EXPECT_TRUE(none.options->analytics_url.empty());
     EXPECT_TRUE(none.options->ads_url.empty());
     EXPECT_TRUE(none.options->promo_host.empty());
+    EXPECT_TRUE(none.options->ip_location_url.empty());
     EXPECT_TRUE(none.options->installed_apps.empty());
 
     auto r = parse_options({"--remote-config", "http://127.0.0.1:9/remote_config.json",
                             "--analytics-url", "http://127.0.0.1:9/analytics", "--ads-url",
                             "http://127.0.0.1:9/ads", "--promo-host", "http://127.0.0.1:9",
+                            "--ip-location-url", "http://127.0.0.1:9/ip_location",
                             "--installed-apps", "com.a,,com.b"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->remote_config_url, "http://127.0.0.1:9/remote_config.json");
     EXPECT_EQ(r.options->analytics_url, "http://127.0.0.1:9/analytics");
     EXPECT_EQ(r.options->ads_url, "http://127.0.0.1:9/ads");
     EXPECT_EQ(r.options->promo_host, "http://127.0.0.1:9");
+    EXPECT_EQ(r.options->ip_location_url, "http://127.0.0.1:9/ip_location");
     EXPECT_EQ(r.options->installed_apps, (std::vector<std::string>{"com.a", "com.b"}));
-    for (const char* o : {"--remote-config", "--analytics-url", "--ads-url", "--promo-host"}) {
+    for (const char* o :
+         {"--remote-config", "--analytics-url", "--ads-url", "--promo-host", "--ip-location-url"}) {
         EXPECT_FALSE(parse_options({o}).options) << o;
         EXPECT_FALSE(parse_options({o, ""}).options) << o;
     }

@@ -20,7 +20,8 @@ using namespace wy::services_tool;
 
 constexpr const char* usage =
     "Usage: wy_services --root DIR [options]\n"
-    "  --root DIR            remote_config.json, promo/<package>.json, icons/, ads/, packs/\n"
+    "  --root DIR            remote_config.json, promo/<package>.json, icons/, ads/, packs/,\n"
+    "                        region.txt (the country code the IP-location route answers)\n"
     "  --port N              the port (default 0: a free one)\n"
     "  --bind ADDR           only 127.0.0.1 is accepted\n"
     "  --seconds N           stop after N seconds (default 300)\n"

@@ -109,6 +109,19 @@ HttpAnswer ServiceRoutes::promo(const std::string& query) const {
     return {200, "application/json", err.dump()};
 }
 
+HttpAnswer ServiceRoutes::region() const {
+    HttpAnswer a = file("region.txt", "text/plain");
+    if (a.status != 200) return {404, "text/plain", "no region\n"};
+    // The code alone, without the line end a hand-written file has.
+    const auto first = a.body.find_first_not_of(" \t\r\n");
+    const auto last = a.body.find_last_not_of(" \t\r\n");
+    std::string code = first == std::string::npos ? "" : a.body.substr(first, last - first + 1);
+    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    bool plain = code.size() == 2 && upper(code[0]) && upper(code[1]);
+    if (!plain) return {404, "text/plain", "no region\n"};
+    return {200, "text/plain", code};
+}
+
 HttpAnswer ServiceRoutes::record(const std::string& body) const {
     std::ofstream out(analytics_record_, std::ios::binary | std::ios::app);
     out << body;
@@ -135,6 +148,7 @@ HttpAnswer ServiceRoutes::answer(const std::string& method, const std::string& t
     if (method != "GET") return {405, "text/plain", "only GET and POST\n"};
     if (path == "/remote_config.json") return file("remote_config.json", "application/json");
     if (path == "/get_promo.php") return promo(query);
+    if (path == "/ip_location") return region();
     if (path.rfind("/status/", 0) == 0) return status(path.substr(8));
     for (const char* dir : {"/icons/", "/ads/", "/packs/"}) {
         std::string prefix = dir;

@@ -5,6 +5,8 @@
 //   GET  /icons/<file>                <root>/icons/<file>       (cross-promotion icons)
 //   GET  /ads/<file>                  <root>/ads/<file>         (ad creatives)
 //   GET  /packs/<path>                <root>/packs/<path>       (asset packs)
+//   GET  /ip_location                 the region in <root>/region.txt as the game reads it: two
+//                                     upper-case letters as plain text; 404 when there is none
 //   GET  /status/<code>               a failure with that status (400-599), for clients' error
 //                                     paths
 //   POST /analytics                   the body is appended to the analytics record file
@@ -33,6 +35,7 @@ public:
 private:
     HttpAnswer file(const std::string& relative, const std::string& content_type) const;
     HttpAnswer promo(const std::string& query) const;
+    HttpAnswer region() const;
     HttpAnswer record(const std::string& body) const;
     HttpAnswer status(const std::string& code) const;
 

@@ -1,6 +1,7 @@
 #include "tests/tools/services/game_run_fixture.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,6 +49,14 @@ int count_events(const std::vector<Event>& events, const std::string& name) {
     int n = 0;
     for (const Event& e : events) n += e.name == name;
     return n;
+}
+
+bool is_colour(const gl::Image& im, int x, int y, const Rgb& c) {
+    const std::uint8_t* p = &im.rgba[(static_cast<std::size_t>(y) * im.width + x) * 4];
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(p[i] - c[i]) > 4) return false;
+    }
+    return true;
 }
 
 GameRunTest::GameRunTest() {

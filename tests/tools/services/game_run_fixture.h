@@ -3,10 +3,13 @@
 // tool, and what the game left behind (its analytics record, its log, its settings).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/gl/image.h"
 #include "tests/engine/files/temp_dir.h"
 
 namespace wy::testing {
@@ -25,6 +28,10 @@ std::vector<Event> parse_events(const Lines& lines);
 int count_events(const std::vector<Event>& events, const std::string& name,
                  const nlohmann::json& params);
 int count_events(const std::vector<Event>& events, const std::string& name);
+
+// Screenshots: whether a pixel has colour `c`, give or take 4 in each channel.
+using Rgb = std::array<std::uint8_t, 3>;
+bool is_colour(const gl::Image& im, int x, int y, const Rgb& c);
 
 class GameRunTest : public TempDirTest {
 protected:

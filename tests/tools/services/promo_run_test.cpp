@@ -24,7 +24,6 @@ namespace wy::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using Rgb = std::array<std::uint8_t, 3>;
 
 const std::string promo_route = "GET /get_promo.php?name=com.pexmoor.workyard 200";
 const std::string store = "https://store.pexmoor.example/details?id=";
@@ -33,14 +32,6 @@ constexpr Rgb icon_a = {250, 0, 250};
 constexpr Rgb icon_b = {0, 250, 120};
 constexpr int shot_every = 10;
 constexpr int entrance_frames = 30;
-
-bool is_colour(const gl::Image& im, int x, int y, const Rgb& c) {
-    const std::uint8_t* p = &im.rgba[(static_cast<std::size_t>(y) * im.width + x) * 4];
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(p[i] - c[i]) > 4) return false;
-    }
-    return true;
-}
 
 // The separate patches of colour `c` of at least `min_pixels` pixels.
 int patches_of(const gl::Image& im, const Rgb& c, int min_pixels) {

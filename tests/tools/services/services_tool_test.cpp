@@ -93,6 +93,35 @@ TEST_F(ServicesToolTest, LogsEveryRequestAnsweredOnALineOfItsOwn) {
               "POST /analytics 200\n");
 }
 
+TEST_F(ServicesToolTest, AnswersTheRegionFileOnlyWhenItHoldsACountryCode) {
+    const std::string log = path("requests.log");
+    ServicesToolProcess tool(root, {"--request-log", log});
+    ASSERT_GT(tool.port(), 0);
+    net::CurlNetwork net;
+    struct Case {
+        const char* file;  // region.txt; null: none
+        long status;
+        const char* body;
+    } cases[] = {
+        {nullptr, 404, ""}, {"IN", 200, "IN"},      {" US\r\n", 200, "US"}, {"in", 404, ""},
+        {"IND", 404, ""},   {"I", 404, ""},         {"", 404, ""},          {"I N", 404, ""},
+        {"1N", 404, ""},    {"\xc3\x84N", 404, ""},
+    };
+    std::string logged;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "(no file)");
+        logged += "GET /ip_location " + std::to_string(c.status) + "\n";
+        fs::remove(root + "/region.txt");
+        if (c.file) put("region.txt", c.file);
+        auto reply = await_reply(net, net.http_get(tool.url("/ip_location")));
+        EXPECT_EQ(reply["http_status"], c.status);
+        if (c.status == 200) {
+            EXPECT_EQ(reply["result"], c.body);
+        }
+    }
+    EXPECT_EQ(files::read_file(log), logged);
+}
+
 TEST_F(ServicesToolTest, ServesNothingOutsideItsFolder) {
     fs::create_symlink(path("secret.txt"), root + "/icons/link.png");
     for (const char* rel : {"../secret.txt", "icons/../../secret.txt", "%2e%2e/secret.txt",
