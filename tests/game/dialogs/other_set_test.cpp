@@ -159,7 +159,9 @@ TEST_F(OtherSet, PlayOnPicksTheFirstHouseNotBegunButNeverTheLast) {
         global.cur_stage = 3;
         qib_scr_btn_pc_play();
         EXPECT_EQ(global.cur_house, c.house);
-        if (c.house != c.start_house) EXPECT_EQ(global.cur_stage, 0);
+        if (c.house != c.start_house) {
+            EXPECT_EQ(global.cur_stage, 0);
+        }
     }
 }
 
