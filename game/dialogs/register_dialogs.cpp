@@ -4,6 +4,7 @@
 #include "game/core/state/global_state.h"
 #include "game/dialogs/dialog_package.h"
 #include "game/dialogs/kit/data_button.h"
+#include "game/dialogs/kit/other_set_zones.h"
 #include "game/dialogs/kit/zones.h"
 #include "game/dialogs/package_dialog/dialog_buttons.h"
 #include "game/dialogs/package_dialog/other_set_dialog.h"
@@ -23,7 +24,7 @@ bool open_package_dialog(const std::string& config) {
 // The start room brings up the package controller.
 void register_dialogs(GameSetup& setup) {
     register_objects<obj_data_obj_btn_andr, obj_data_obj_btn_script, obj_zone_andr,
-                     obj_zone_button_andr, obj_zone_text_andr>();
+                     obj_zone_button_andr, obj_zone_text_andr, obj_zone_button, obj_zone_text>();
     register_objects<obj_qib_dlg_andr, obj_qib_btn_dlg_andr, obj_qib_btn_dlg_close_andr,
                      obj_qib_btn_back_andr, obj_qib_btn_continue_andr>();
     register_objects<obj_qib_dlg, obj_data_obj_btn, obj_qib_btn_dlg, obj_qib_btn_back,

@@ -97,7 +97,7 @@ void obj_data_obj_btn_andr::step() {
 void obj_data_obj_btn_andr::load_placement() {
     x = offset_x() + f_de_read_real(Sect__, data_key + "_x", x);
     y = offset_y() + f_de_read_real(Sect__, data_key + "_y", y);
-    if (instances_named("obj_qib_dlg_andr").empty()) qib_scr_fix_pos(*this, adaptive, relative);
+    if (instances_named(set_dialog_name()).empty()) qib_scr_fix_pos(*this, adaptive, relative);
     if (depth > -1) depth = f_de_read_real(Sect__, data_key + "_dep", depth);
     layout_loaded();
 }

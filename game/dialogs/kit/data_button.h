@@ -46,6 +46,9 @@ public:
     // Hooks for derived buttons.
     virtual void layout_loaded() {}
     virtual void layout_saved() {}
+    // The package dialog of this button's platform set: while one is open the button keeps
+    // its stored place unadapted.
+    virtual const char* set_dialog_name() const { return "obj_qib_dlg_andr"; }
 
 private:
     void load_placement();

@@ -3,15 +3,24 @@
 #include "engine/files/fs.h"
 #include "engine/files/ini_file.h"
 #include "engine/runtime/runtime.h"
+#include "game/core/state/global_state.h"
 #include "game/core/util/dlog.h"
 #include "game/core/util/numbers.h"
 
 namespace wy::game {
+
+std::string layout_base_name() {
+    return global.apk_os_version == 1 ? "de_data_ios" : "de_data_andr";
+}
+std::string layout_file_name() { return layout_base_name() + ".ini"; }
+std::string layout_path_file_name() { return layout_base_name() + ".txt"; }
+std::string layout_project_path() { return "data/layout/" + layout_file_name(); }
+
 namespace {
 
-std::string working_copy() { return rt().options().save_dir + "/" + layout_file_name; }
-std::string shipped_copy() { return rt().options().asset_dir + "/" + layout_file_name; }
-std::string path_file() { return rt().options().save_dir + "/" + layout_path_file_name; }
+std::string working_copy() { return rt().options().save_dir + "/" + layout_file_name(); }
+std::string shipped_copy() { return rt().options().asset_dir + "/" + layout_file_name(); }
+std::string path_file() { return rt().options().save_dir + "/" + layout_path_file_name(); }
 
 // The working copy, begun as a copy of the shipped file when there is none yet.
 bool ensure_working_copy() {
@@ -58,7 +67,7 @@ void f_de_set_path() {
     if (!ensure_working_copy()) return;
     std::string project = get_proj_dir();
     if (project.empty()) return;
-    std::string target = project + "/" + layout_project_path;
+    std::string target = project + "/" + layout_project_path();
     f_sd("     --------------      Returned " + target);
     files::write_file_atomic(path_file(), working_copy() + "\n" + target);
     f_de_write_data("_", "_", "_");

@@ -1,15 +1,19 @@
 #pragma once
 // The layout file of the dialog kit: where its data-placed buttons and zones stand. It ships
 // with the game (in the asset tree); the layout editor writes a working copy in the save
-// folder and, when the project folder is known, copies it back into the source tree.
+// folder and, when the project folder is known, copies it back into the source tree. Each
+// platform set (global.apk_os_version) has a layout file of its own.
 #include <string>
 
 namespace wy::game {
 
-inline constexpr const char* layout_file_name = "de_data_andr.ini";
-inline constexpr const char* layout_path_file_name = "de_data_andr.txt";
+// "de_data_andr" for the live set, "de_data_ios" for the other one.
+std::string layout_base_name();
+// The layout file ("<base>.ini") and the path file ("<base>.txt") of the set in use.
+std::string layout_file_name();
+std::string layout_path_file_name();
 // Where the project copy lives inside the project folder.
-inline constexpr const char* layout_project_path = "data/layout/de_data_andr.ini";
+std::string layout_project_path();
 
 // The working copy when there is one, else the shipped copy; empty when neither exists.
 std::string layout_file_path();

@@ -17,19 +17,17 @@
 #include "game/core/util/instances_named.h"
 #include "game/dialogs/kit/data_button.h"
 #include "game/dialogs/kit/layout_data.h"
+#include "game/dialogs/kit/other_set_zones.h"
 
 namespace wy::game {
 namespace {
 
 constexpr const char* section = "Zone";
-constexpr int rm_tst = 21;  // the test room: none is built, so the change only logs
 constexpr int link_sound = 2;
 constexpr Colour overlay_green = make_colour_rgb(0, 255, 0);
 constexpr Colour handle_purple = make_colour_rgb(128, 0, 128);
 
 const Finger& pointer() { return rt().input().finger(0); }
-
-bool kit_dialog_open() { return !instances_named("obj_qib_dlg_andr").empty(); }
 
 bool sprite_exists(int s) { return s >= 0 && rt().renderer().sprite_exists(s); }
 
@@ -127,6 +125,37 @@ void obj_zone_andr::right_press() {
     depth += in.key_down(vk_shift) ? 1 : -1;  // stored with the zone's next saved edit
 }
 
+void obj_zone_andr::read_position() {
+    x = offset_x() + f_de_read_real(section, key("_x"), x);
+    y = offset_y() + f_de_read_real(section, key("_y"), y);
+}
+
+void obj_zone_andr::read_depth() {
+    if (depth > -1) depth = f_de_read_real(section, key("_dep"), depth);
+}
+
+bool obj_zone_andr::set_dialog_open() const { return !instances_named(set_dialog_name()).empty(); }
+
+// Outside the parent corner (itself entered through the gate) a page opens only after the gate.
+void obj_zone_andr::open_page(const std::string& path) {
+    pending_path_ = path;
+    if (rt().room() == rm_parental_d) {
+        user_event(page_opened_event);
+    } else {
+        captcha(id, page_opened_event);
+    }
+}
+
+void obj_zone_andr::user_event(int n) {
+    if (n != page_opened_event || pending_path_.empty()) return;
+    std::string path = std::exchange(pending_path_, "");
+    if (global.maker_site_url.empty()) {
+        dlog("no address for the page " + path);
+        return;
+    }
+    rt().services().urls().open(global.maker_site_url + path);
+}
+
 void obj_zone_andr::save() {
     f_de_write_real(section, key("_x"), x - offset_x());
     f_de_write_real(section, key("_y"), y - offset_y());
@@ -155,8 +184,13 @@ void obj_zone_andr::draw_overlay(bool corners, double left, double top, double r
 // --- zone button ---
 
 void obj_zone_button_andr::place() {
-    x = offset_x() + f_de_read_real(section, key("_x"), x);
-    y = offset_y() + f_de_read_real(section, key("_y"), y);
+    read_position();
+    read_size();
+    if (!set_dialog_open()) qib_scr_fix_pos(*this, adaptive, relative);
+    read_depth();
+}
+
+void obj_zone_button_andr::read_size() {
     w = f_de_read_real(section, key("_w"), w);
     h = f_de_read_real(section, key("_h"), h);
     if (!resize) {
@@ -168,39 +202,17 @@ void obj_zone_button_andr::place() {
         w = sw;
         h = sh;
     }
-    if (!kit_dialog_open()) qib_scr_fix_pos(*this, adaptive, relative);
-    if (depth > -1) depth = f_de_read_real(section, key("_dep"), depth);
 }
 
 void obj_zone_button_andr::click() {
     dlog("pressed zone = " + zone_name);
-    if (zone_name == "test") {
+    if (zone_name == test_zone) {
         room_goto_f(rm_tst);
-    } else if (zone_name == "qib_spr_privacy_policy") {
+    } else if (zone_name == privacy_policy_zone) {
         open_page("/policy.php");
-    } else if (zone_name == "qib_spr_term_of_use") {
-        open_page("/terms");
+    } else if (zone_name == terms_of_use_zone) {
+        open_page(terms_path());
     }
-}
-
-// Outside the parent corner (itself entered through the gate) a page opens only after the gate.
-void obj_zone_button_andr::open_page(const std::string& path) {
-    pending_path_ = path;
-    if (rt().room() == rm_parental_d) {
-        user_event(page_opened_event);
-    } else {
-        captcha(id, page_opened_event);
-    }
-}
-
-void obj_zone_button_andr::user_event(int n) {
-    if (n != page_opened_event || pending_path_.empty()) return;
-    std::string path = std::exchange(pending_path_, "");
-    if (global.maker_site_url.empty()) {
-        dlog("no address for the page " + path);
-        return;
-    }
-    rt().services().urls().open(global.maker_site_url + path);
 }
 
 void obj_zone_button_andr::draw() {
@@ -227,14 +239,13 @@ ZoneArea obj_zone_text_andr::area() const {
 }
 
 void obj_zone_text_andr::place() {
-    x = offset_x() + f_de_read_real(section, key("_x"), x);
-    y = offset_y() + f_de_read_real(section, key("_y"), y);
-    if (!kit_dialog_open()) {
+    read_position();
+    if (!set_dialog_open()) {
         double sx = image_xscale, sy = image_yscale;
         qib_scr_fix_pos(*this, adaptive, relative);
         if (scaler) image_xscale = sx, image_yscale = sy;
     }
-    if (depth > -1) depth = f_de_read_real(section, key("_dep"), depth);
+    read_depth();
 }
 
 void obj_zone_text_andr::click() {
@@ -273,7 +284,7 @@ void obj_zone_text_andr::draw() {
 namespace {
 
 template <class Zone>
-InstanceId make_zone(const std::string& name, double x, double y, const ZoneArgs& more) {
+InstanceId make_one(const std::string& name, double x, double y, const ZoneArgs& more) {
     Zone* z = rt().instance_create<Zone>(x, y);
     z->zone_name = name;
     if (more.view_mode == 1) z->view_mode = 1;
@@ -281,20 +292,26 @@ InstanceId make_zone(const std::string& name, double x, double y, const ZoneArgs
         z->sprite_index = *more.sprite;
         z->wait_spr = true;
     }
-    if constexpr (std::is_same_v<Zone, obj_zone_button_andr>) {
+    if constexpr (std::is_base_of_v<obj_zone_button_andr, Zone>) {
         if (more.resize) z->resize = *more.resize;
     }
     return z->id;
 }
 
+template <class Live, class Other>
+InstanceId make_zone(const std::string& name, double x, double y, const ZoneArgs& more) {
+    return global.apk_os_version == 1 ? make_one<Other>(name, x, y, more)
+                                      : make_one<Live>(name, x, y, more);
+}
+
 }  // namespace
 
 InstanceId f_new_zone(const std::string& name, double x, double y, const ZoneArgs& more) {
-    return make_zone<obj_zone_button_andr>(name, x, y, more);
+    return make_zone<obj_zone_button_andr, obj_zone_button>(name, x, y, more);
 }
 
 InstanceId f_new_zone_text(const std::string& name, double x, double y, const ZoneArgs& more) {
-    return make_zone<obj_zone_text_andr>(name, x, y, more);
+    return make_zone<obj_zone_text_andr, obj_zone_text>(name, x, y, more);
 }
 
 }  // namespace wy::game

@@ -15,6 +15,13 @@ namespace wy::game {
 // The colour the kit draws its texts in.
 inline constexpr Colour kit_text_colour = make_colour_rgb(165, 74, 4);
 
+// Zone names that act: "test" leads to the test room (none is built, so the change only logs),
+// the two link zones open the maker's pages.
+inline constexpr const char* test_zone = "test";
+inline constexpr const char* privacy_policy_zone = "qib_spr_privacy_policy";
+inline constexpr const char* terms_of_use_zone = "qib_spr_term_of_use";
+inline constexpr int rm_tst = 21;
+
 // A zone's rectangle from (x, y) by a signed size.
 struct ZoneArea {
     double x = 0, y = 0, w = 0, h = 0;
@@ -46,6 +53,7 @@ public:
     void on_press_global() override;
     void on_release_global() override;
     void right_press() override;
+    void user_event(int n) override;
 
     // The tapped area in room units (x, y, w, h; w and h may be negative).
     virtual ZoneArea area() const { return {x, y, w, h}; }
@@ -58,6 +66,20 @@ protected:
     virtual void place() {}
     void save();
     void draw_overlay(bool corners, double left, double top, double right, double bottom) const;
+    // x and y from the layout file (defaults: the present ones), plus the offset.
+    void read_position();
+    // The depth from the layout file, for a depth of 0 or more only.
+    void read_depth();
+    // The package dialog of this zone's platform set: while one is open the zone keeps its
+    // stored place unadapted.
+    virtual const char* set_dialog_name() const { return "obj_qib_dlg_andr"; }
+    bool set_dialog_open() const;
+    // Opens the maker's page at the path: at once in the parent corner (itself behind the
+    // parental gate), elsewhere only once the gate is solved.
+    void open_page(const std::string& path);
+
+private:
+    std::string pending_path_;
 };
 
 class obj_zone_button_andr : public obj_zone_andr {
@@ -68,15 +90,13 @@ public:
 
     ZoneArea area() const override { return {x, y, w, h}; }
     void click() override;
-    void user_event(int n) override;
     void draw() override;
 
 protected:
     void place() override;
-
-private:
-    void open_page(const std::string& path);
-    std::string pending_path_;
+    // w and h from the layout file; a picture that keeps its own size is centred on that.
+    void read_size();
+    virtual const char* terms_path() const { return "/terms"; }
 };
 
 class obj_zone_text_andr : public obj_zone_andr {
@@ -99,7 +119,8 @@ protected:
 };
 
 // Makes a zone at (x, y) with its name; view_mode 1 only when given as 1; a sprite makes it
-// wait for that sprite; resize (zone buttons only) as given.
+// wait for that sprite; resize (zone buttons only) as given. The zone is of the platform set
+// in use (global.apk_os_version).
 struct ZoneArgs {
     std::optional<int> view_mode;
     std::optional<int> sprite;

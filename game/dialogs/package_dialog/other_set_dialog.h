@@ -34,6 +34,8 @@ public:
 // The other set's data-placed script button.
 class obj_data_obj_btn : public obj_data_obj_btn_script {
     WY_OBJECT(obj_data_obj_btn, obj_data_obj_btn_script)
+public:
+    const char* set_dialog_name() const override { return "obj_qib_dlg"; }
 };
 
 // Draws its sprite, then the text image centred by its creator, at its place and scale.

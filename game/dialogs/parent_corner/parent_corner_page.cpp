@@ -1,14 +1,22 @@
 #include "game/dialogs/parent_corner/parent_corner_page.h"
 
+#include <algorithm>
+
 #include "engine/draw/sprite.h"
 #include "engine/runtime/runtime.h"
+#include "game/core/room_change.h"
 #include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
+#include "game/core/state/progress_store.h"
+#include "game/core/state/room_table.h"
 #include "game/core/util/dlog.h"
 #include "game/dialogs/kit/zones.h"
 #include "game/dialogs/package_dialog/dialog_actions.h"
 #include "game/dialogs/package_dialog/dialog_buttons.h"
+#include "game/dialogs/package_dialog/other_set_dialog.h"
+#include "game/dialogs/package_dialog/text_fit.h"
 #include "game/languages/package_texts.h"
+#include "game/menus/home/obj_btn_home.h"
 #include "game/menus/map/obj_menu_map.h"
 
 namespace wy::game {
@@ -39,10 +47,65 @@ int text_image(const char* key, int size, int wrap_width) {
     return s;
 }
 
+// The other set's page: a back button in place of the home button, the "new building" text,
+// its picture and the play-on button.
+void build_other_page(std::vector<int>& text_images) {
+    dlog("entered rm7_3_2");
+    rt().instance_destroy(object_of<obj_btnHome>());
+    const double cx = rt().room_width() / 2.0, cy = rt().room_height() / 2.0;
+
+    auto* back = rt().instance_create<obj_qib_btn_back>(cx, cy);
+    back->use_room = false;
+    back->sprite_index = load_sprite("spr_btnBack", "cheat/spr_btnback.png");
+    back->action = [] { qib_scr_btn_back(other_parent_corner_page); };
+
+    int text = text_image("new_build", 44, 400);
+    text_images.push_back(text);
+    InstanceId t = f_new_zone_text(other_text_zone, 200, 200, {.view_mode = 1, .sprite = text});
+    if (Instance* zone = rt().find(t))
+        static_cast<obj_zone_text_andr*>(zone)->col = kit_text_colour;
+    int picture = load_sprite("qib_rm7_3_2_image_spr",
+                              "qib_ios/rm7_3_2/BIG_pic1_rm7_3_2_parent_corner_paid.png");
+    f_new_zone(other_picture_zone, 300, 200, {.view_mode = 1, .sprite = picture, .resize = false});
+
+    auto* play = rt().instance_create<obj_qib_pc_continue>(cx, cy);
+    play->use_room = false;
+    play->sprite_index = load_sprite("qib_spr_join_now", "qib_ios/rm7_1_1/BIG_btn_Continue.png");
+    play->spr =
+        qib_get_text_size(28, qib_get_loc_text("play_now").value_or(""), text_style_plain, 400);
+    text_images.push_back(play->spr);
+    play->action = &qib_scr_btn_pc_play;
+}
+
 }  // namespace
+
+void qib_scr_btn_back(const std::string& page) {
+    if (page == parent_corner_page || page == other_parent_corner_page)
+        room_goto_f(global.rm_premenu);
+}
+
+void qib_scr_btn_pc_play() {
+    const auto& order = global.buildings_order_list;
+    const int last = std::min(global.buildings_cnt, static_cast<int>(order.size())) - 1;
+    for (int at = global.is_tutorial_on ? 1 : 0; at < last; ++at) {
+        int house = order[static_cast<std::size_t>(at)];
+        if (get_progress(house) == 0) {
+            global.cur_house = house;
+            global.cur_stage = 0;
+            room_goto_f(rm_menu);
+            return;
+        }
+    }
+    if (global.cur_house == 0 && global.is_tutorial_on) {
+        global.cur_house = 1;
+        global.cur_stage = 0;
+    }
+    room_goto_f(rm_menu);
+}
 
 void qib_scr_rm_config(const std::string& config, std::vector<int>& text_images) {
     dlog(config);
+    if (config == other_parent_corner_page) return build_other_page(text_images);
     if (config != parent_corner_page) return;
     const Variant& v = variants[rt().random().irandom_range(1, 2) - 1];
     int title = text_image(v.title_key, 36, 400);
