@@ -53,11 +53,12 @@ void register_workshop(GameSetup& setup) {
     register_objects<obj_g3_control, obj_g3_background, obj_g3_machine, obj_g3_pointer, obj_g3_gun,
                      obj_g3_hose, obj_g3_pump, obj_g3_ppo, obj_g3_station, obj_g2_hand>();
     // The fueling room: the station on the right with the nozzle hanging at its side and the
-    // pump handle beside it; the controller brings the machine one frame later.
+    // pump handle beside it, all of the pump inside the view's right edge even while it tilts
+    // in its stroke; the controller brings the machine one frame later.
     setup.place(rm_g3_fueling, object_of<obj_g3_background>(), 512, 288, 1000);
-    setup.place(rm_g3_fueling, object_of<obj_g3_station>(), 800, 300, 50);
-    setup.place(rm_g3_fueling, object_of<obj_g3_pump>(), 975, 400, -5);
-    setup.place(rm_g3_fueling, object_of<obj_g3_gun>(), 690, 310, 0);
+    setup.place(rm_g3_fueling, object_of<obj_g3_station>(), 780, 300, 50);
+    setup.place(rm_g3_fueling, object_of<obj_g3_pump>(), 920, 400, -5);
+    setup.place(rm_g3_fueling, object_of<obj_g3_gun>(), 670, 310, 0);
     setup.place(rm_g3_fueling, object_of<obj_g3_control>(), 0, 0);
     setup.add_creation_code(rm_g3_fueling, rm_g3_fueling_creation);
 

@@ -21,6 +21,9 @@ const std::string default_animation = "animation";
 // The house is built in this box around the layer's position (512, 288).
 constexpr double house_left = -280, house_width = 560, house_bottom = 200, house_height = 400;
 constexpr double machine_y = 222;
+// A looping layer's cloud drifts this far above the layer's position: low enough to stay in
+// sight under the building room's largest view shift on the widest screen.
+constexpr double cloud_y = -120, cloud_width = 200, cloud_height = 80;
 
 // One set of building steps of a layer: the animations named prefix + "action_N" / "idle_N".
 struct Block {
@@ -202,6 +205,19 @@ double machine_offset(const Block& b, int step) {
     return std::clamp(x - 70, -420.0, 320.0);
 }
 
+// A white cloud of overlapping puffs with a soft grey rim.
+Canvas paint_cloud(double k) {
+    const double w = cloud_width * k, h = cloud_height * k;
+    Canvas c(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+    const Colour white{250, 250, 252, 255};
+    c.fill_ellipse(w * 0.5, h * 0.68, w * 0.46, h * 0.28, white);
+    c.fill_circle(w * 0.32, h * 0.52, h * 0.3, white);
+    c.fill_circle(w * 0.56, h * 0.4, h * 0.36, white);
+    c.fill_circle(w * 0.76, h * 0.56, h * 0.26, white);
+    c.outline_mask(std::max(2, static_cast<int>(2 * k)), {200, 210, 225, 255});
+    return c;
+}
+
 // A scene drawn only from skeleton layers has no picture behind it: its backmost layer that
 // is not building then carries the backdrop.
 bool carries_backdrop(const std::vector<SceneUse>& uses) {
@@ -304,10 +320,11 @@ SkeletonArt scene_skeleton(const ManifestFile& file, const std::string& dir, dou
                                      [](const SceneUse& u) { return u.loop; });
         Look look = file.look;
         look.kind = "prop";
-        look.width = sky ? 220 : 170;
-        look.height = sky ? 60 : 70;
-        art.images.emplace_back(dir + "/element.png", paint_look(look, 1, k));
-        sk.bones.push_back({"element", "root", rng.uniform(-360, 360), sky ? -230.0 : 235.0});
+        look.width = 170;
+        look.height = 70;
+        art.images.emplace_back(dir + "/element.png",
+                                sky ? paint_cloud(k) : paint_look(look, 1, k));
+        sk.bones.push_back({"element", "root", rng.uniform(-360, 360), sky ? cloud_y : 235.0});
         sk.slots.push_back({"element", "element", dir + "/element.png"});
     }
     for (const std::string& name : plan.ambient) {

@@ -8,10 +8,10 @@
 #include "game/core/state/global_state.h"
 #include "game/core/util/analytics.h"
 #include "game/core/util/dlog.h"
+#include "game/workshop/banner_keep_out.h"
 #include "game/workshop/g1_assemble/control.h"
 #include "game/workshop/g1_assemble/hand.h"
 #include "game/workshop/g1_assemble/puzzle.h"
-#include "game/workshop/banner_keep_out.h"
 
 namespace wy::game {
 namespace {

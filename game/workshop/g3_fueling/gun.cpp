@@ -8,9 +8,9 @@
 #include "game/core/sound/sound_effects.h"
 #include "game/core/state/global_state.h"
 #include "game/core/util/analytics.h"
+#include "game/workshop/banner_keep_out.h"
 #include "game/workshop/g3_fueling/control.h"
 #include "game/workshop/g3_fueling/machine.h"
-#include "game/workshop/banner_keep_out.h"
 #include "game/workshop/mini_game_control.h"
 
 namespace wy::game {

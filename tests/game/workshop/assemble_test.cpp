@@ -10,10 +10,10 @@
 #include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
+#include "game/services/ads_object.h"
 #include "game/workshop/g1_assemble/control.h"
 #include "game/workshop/g1_assemble/parts.h"
 #include "game/workshop/g1_assemble/puzzle.h"
-#include "game/services/ads_object.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/game/services/scripted_ads.h"
 #include "tests/support/play_bot.h"
@@ -110,8 +110,8 @@ TEST_F(Assemble, TheFirstTutorialStartsWithFourPartsPlacedAndReportsNoProgress) 
 }
 
 // With a banner at the top left the shelf starts just below it and a part dragged up into it
-// is pushed below it; where no banner can show the shelf starts 50 px down and a part goes up
-// to the top edge.
+// is pushed below it; where no banner can show the ads object keeps no area, the shelf starts
+// 50 px down and a part goes up to the top edge.
 TEST_F(Assemble, TheShelfAndTheDraggedPartsKeepOutOfTheBanner) {
     for (bool listed : {true, false}) {
         SCOPED_TRACE(listed ? "banner room" : "no banner room");
@@ -129,7 +129,10 @@ TEST_F(Assemble, TheShelfAndTheDraggedPartsKeepOutOfTheBanner) {
         ASSERT_TRUE(bot->wait_until([&] { return !g1_parts().empty(); }, 30));
         const obj_mediation* m = rt().first<obj_mediation>();
         const double banner_bottom = listed ? m->delta_y : 0;
-        ASSERT_GT(m->delta_x, obj_g1_bar::full_width);
+        // The banner reaches past the shelf, so the shelf column lies under it.
+        if (listed) {
+            ASSERT_GT(m->delta_x, obj_g1_bar::full_width);
+        }
 
         Renderer& r = rt().renderer();
         auto top = [&](const obj_g1_part& p) {

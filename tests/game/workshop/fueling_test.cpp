@@ -8,12 +8,12 @@
 #include "game/core/room_change.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
+#include "game/services/ads_object.h"
 #include "game/workshop/g2_wash/hand.h"
 #include "game/workshop/g3_fueling/control.h"
 #include "game/workshop/g3_fueling/gun.h"
 #include "game/workshop/g3_fueling/machine.h"
 #include "game/workshop/g3_fueling/pump.h"
-#include "game/services/ads_object.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/game/services/scripted_ads.h"
 #include "tests/support/play_bot.h"
@@ -109,6 +109,22 @@ TEST_F(Fueling, TheBotFuelsTheFirstStageAndTheMachineDrivesOnToBuilding) {
         EXPECT_TRUE(progress_reported(step)) << step;
 }
 
+// The station, the pump and the nozzle the room places are wholly in sight, side to side.
+TEST_F(Fueling, ThePlacedPiecesStandInsideTheView) {
+    start();
+    enter();
+    Renderer& r = rt().renderer();
+    const View& v = rt().view();
+    for (Instance* i : {static_cast<Instance*>(g3_station()), static_cast<Instance*>(g3_pump()),
+                        static_cast<Instance*>(gun)}) {
+        SCOPED_TRACE(i->object_name());
+        ASSERT_TRUE(r.sprite_exists(i->sprite_index));
+        const double left = i->x - r.sprite_get_xoffset(i->sprite_index) * i->image_xscale;
+        EXPECT_GE(left, v.x);
+        EXPECT_LE(left + r.sprite_get_width(i->sprite_index) * i->image_xscale, v.x + v.w);
+    }
+}
+
 TEST_F(Fueling, TheNozzleSnapsInOnlyWithinSixtyPixelsOfTheTank) {
     start();
     enter();
@@ -137,7 +153,10 @@ TEST_F(Fueling, TheNozzleIsNotDraggedIntoTheBanner) {
         ASSERT_TRUE(bot->wait_until([&] { return ads.banner_visible(); }, 45) == listed);
         const obj_mediation* m = rt().first<obj_mediation>();
         const double banner_bottom = listed ? m->delta_y : 0;
-        ASSERT_GT(m->delta_x, 200);
+        // The banner reaches past the point the nozzle is dragged up to.
+        if (listed) {
+            ASSERT_GT(m->delta_x, 200);
+        }
 
         bot->press(gun->x, gun->y);
         bot->drag({{200, 150}, {200, 10}, {180, -40}});
