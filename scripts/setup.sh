@@ -9,7 +9,7 @@ packages=(
   libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libvorbis-dev libogg-dev libespeak-ng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
   fonts-noto-core fonts-noto-cjk
   libcairo2-dev
 )

@@ -1,10 +1,8 @@
 // The cost of one frame of the race room while the camera drives along the track: a Diwali
-// race (the fullest scenery: lit road, 32 houses) on the built asset tree, headless.
+// race (the fullest scenery: lit road, 32 houses) on the built asset tree, drawn headless.
 #include <benchmark/benchmark.h>
 
 #include "bench/game/bench_game.h"
-#include "engine/runtime/driver.h"
-#include "game/core/room_change.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
 #include "game/racing/obj_g6_control.h"
@@ -16,12 +14,13 @@ using namespace wy::game;
 
 void BM_RaceFrameCameraMoving(benchmark::State& state) {
     bench::BenchGame game("wy_race_bench");
-    Driver& d = game.driver();
-    Runtime& rt = game.runtime();
     global.racing_india_on = 1;
-    room_goto_f(rm_g6_racing);
-    d.step(60);
-    if (rt.room() != rm_g6_racing) state.SkipWithError("the race room was not reached");
+    if (!game.ready() || !game.enter(rm_g6_racing)) {
+        state.SkipWithError(game.ready() ? "the race room was not reached" : game.error().c_str());
+        return;
+    }
+    Runtime& rt = game.runtime();
+    game.bot().step(60);
     for (auto _ : state) {
         auto* c = rt.first<obj_g6_control>();
         if (c && !c->is_camera_move) {  // keep it driving: a fresh race at every stop
@@ -32,9 +31,9 @@ void BM_RaceFrameCameraMoving(benchmark::State& state) {
             c->win = 1;
             state.ResumeTiming();
         }
-        d.step();
+        game.frame();
     }
 }
-BENCHMARK(BM_RaceFrameCameraMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrameCameraMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     virtual void arm_rate_us_prompt(int frames) = 0;
     // Whether the prompt has shown since the game started.
     virtual bool rate_us_shown() const = 0;
+    // The rate-us dialog was built: it counts as shown for the rest of the run.
+    virtual void mark_rate_us_shown() = 0;
 };
 
 // The house map (obj_menu_map) as the cross-promotion controller signals it and the promotions
@@ -48,6 +50,11 @@ public:
     virtual ~StorePromoShown() = default;
     virtual bool store_promo_shown() const = 0;
 };
+
+// The controller's user events that the parental gate fires after the rate-us dialog's rating
+// or letter button, outside the parent corner.
+inline constexpr int qib_open_store_page_event = 12;
+inline constexpr int qib_open_support_mail_event = 13;
 
 inline constexpr std::string_view obj_analytics_name = "obj_analytics";
 inline constexpr std::string_view obj_QIB_andr_name = "obj_QIB_andr";

@@ -46,6 +46,7 @@ void add_home_and_collection(GameSetup& setup) {
     register_objects<obj_btnHome, obj_btnCollection_fake>();
     for (int room : {rm_g1_assemble, rm_g3_fueling, rm_g4_building, rm_g5_repair, rm_g2_wash})
         setup.place(room, object_of<obj_btnHome>(), 960, 62, -1000);
+    setup.place(rm_parental_d, object_of<obj_btnHome>(), 70, 62, -1000);  // the parent corner
     setup.hooks().record_in_collection = &collection_set_prog;
 }
 

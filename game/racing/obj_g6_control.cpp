@@ -13,6 +13,7 @@
 #include "game/core/util/dlog.h"
 #include "game/core/util/instances_named.h"
 #include "game/racing/challenge_family.h"
+#include "game/racing/challenges/puzzle.h"
 #include "game/racing/decoration_anchors.h"
 #include "game/racing/hint/obj_g6_hand.h"
 #include "game/racing/obj_g6_btn_pitstop.h"
@@ -361,16 +362,17 @@ void obj_g6_control::draw() {
         if (piece_num == 0 && road_alpha >= 1 && !win) complete_challenge();
         draw_bridge_scene(1439, road_alpha);
     }
+    if (challenge_name == "puzzle_rangoli" && bar_x != -1 && !rangoli.final)
+        draw_if(rangoli.spr_contour, rangoli.x, rangoli.y, 0.9, 0.9);
     if (challenge_name == "choose_traffic_light" || prev_challenge == "choose_traffic_light") {
         if (traffic_light_x != -1) draw_if(global.spr("spr_zebra"), traffic_light_x + 160, 435);
     }
 }
 
 void obj_g6_control::draw_end() {
-    if (bar_x == -1) return;
-    if (challenge_name == "puzzle_bridge" ||
-        among(challenge_name, {"puzzle_car", "puzzle_rangoli", "puzzle_witch", "puzzle_pumpkin"}))
-        draw_if(global.spr("spr_bar"), bar_x, bar_y);
+    if (bar_x == -1 || !is_puzzle(challenge_name)) return;
+    draw_if(spr_bar, bar_x, bar_y);
+    draw_bridge_contours(*this);
 }
 
 void obj_g6_control::draw_decorations(const std::vector<std::pair<double, double>>& anchors,

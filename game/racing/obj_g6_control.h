@@ -72,6 +72,27 @@ public:
     } ridgepole;
     SpriteId spr_garland_off = -1, spr_garland_on = -1;
 
+    // Pick-up challenge: items still to finish, the word or seasonal name, the seasonal
+    // variant order, the items left to right, the container's landing slots and the next one.
+    int pick_up_num = 0;
+    std::string pick_name;
+    std::vector<int> order;
+    std::vector<InstanceId> pick_array;
+    std::vector<std::pair<double, double>> target_coord;
+    int target_iter = 0;
+
+    // Puzzle: the slot bar's picture, the pieces in creation order, the rangoli pattern.
+    SpriteId spr_bar = -1;
+    std::vector<InstanceId> pieces;
+    int puzzle_counted = 0;  // the solved puzzle has advanced challenge_index
+    int puzzle_finale = 0;   // the solved puzzle's finale has started
+    struct Rangoli {
+        int final = 0;
+        std::string pattern;
+        SpriteId spr_contour = -1;
+        double x = 0, y = 0, final_x = 0, final_y = 0;
+    } rangoli;
+
     // Whether this race came from the stage chain (and so leads on to building when won).
     bool from_stage_chain() const;
 

@@ -249,4 +249,10 @@ bool request_interstitial(int caller, int resume_event) {
     return true;
 }
 
+BannerArea banner_area() {
+    auto* m = rt().first<obj_mediation>();
+    if (!m || !m->banner_can_show(rt().room())) return {};
+    return {m->delta_x, m->delta_y};
+}
+
 }  // namespace wy::game

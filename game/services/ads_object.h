@@ -4,6 +4,7 @@
 // one banner at the view's top left in the listed rooms. Everything waits on the ads service's
 // reports; a show whose close never comes is ended by a watchdog.
 #include "engine/runtime/instance.h"
+#include "game/core/setup/core_hooks.h"
 
 namespace wy::game {
 
@@ -46,10 +47,10 @@ public:
     void load_interstitial();
     void load_banner();
     void place_banner();
+    bool banner_can_show(int room) const;
 
 private:
     bool banners_on() const;
-    bool banner_can_show(int room) const;
     void closed();
 };
 
@@ -61,5 +62,9 @@ void load();
 // its 10 s safety timer; the close clears it and runs the resume event). Without a caller the
 // request only shows an ad when it can.
 bool request_interstitial(int caller, int resume_event);
+
+// The area kept free for the banner in the current room: empty without the ads object or where
+// no banner can show.
+BannerArea banner_area();
 
 }  // namespace wy::game

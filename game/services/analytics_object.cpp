@@ -67,6 +67,11 @@ void obj_analytics::renew_house_name() { h_name = house_name() + "_1session"; }
 
 void obj_analytics::report_exit_tap() { send_event(h_name, game_type, "exit_tap"); }
 
+void obj_analytics::report_rate_us_answer(const std::string& suffix) {
+    rateus_pressed_button += suffix;
+    send_rate_us_result();
+}
+
 void obj_analytics::start_level(const std::string& type) {
     timer = 0;
     game_type = type;

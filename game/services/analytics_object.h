@@ -63,6 +63,7 @@ public:
     void report_first_menu_tap(const std::string& what) override;
     void report_menu_exit(const std::string& label) override;
     void report_exit_tap() override;
+    void report_rate_us_answer(const std::string& suffix) override;
 
 private:
     void renew_house_name();

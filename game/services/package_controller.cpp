@@ -10,6 +10,7 @@
 #include "game/core/state/room_table.h"
 #include "game/core/util/analytics.h"
 #include "game/core/util/dlog.h"
+#include "game/core/util/outside_links.h"
 #include "game/services/package/room_tracking.h"
 #include "game/services/rate_us/rate_us_prompt.h"
 #include "game/services/remote_config/apply_remote_config.h"
@@ -82,7 +83,7 @@ void obj_QIB_andr::alarm_event(int which) {
             }
             break;
         case rate_us_prompt:
-            run_rate_us_prompt(*this);
+            run_rate_us_prompt();
             break;
         case remote_config_again_alarm:
             remote_config().fetch(remote_defaults_text(andr_remote_keys()), rc_init_var);
@@ -100,6 +101,8 @@ void obj_QIB_andr::alarm_event(int which) {
 
 void obj_QIB_andr::user_event(int which) {
     if (which == reset_parent_corner_page_event) room_config = defolt;
+    if (which == open_store_page_event) open_store_page();
+    if (which == open_support_mail_event) open_support_mail();
 }
 
 void obj_QIB_andr::async_event(const AsyncEvent& e) {

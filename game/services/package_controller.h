@@ -22,6 +22,8 @@ public:
     static constexpr int apply_remote_config_alarm = 11;
     // User events.
     static constexpr int reset_parent_corner_page_event = 9;
+    static constexpr int open_store_page_event = qib_open_store_page_event;
+    static constexpr int open_support_mail_event = qib_open_support_mail_event;
 
     static constexpr const char* default_page = "rm7_3_2_parent_corner_andr_paid";
 
@@ -45,6 +47,7 @@ public:
     void stop_rate_us_prompt() override { alarm[rate_us_prompt] = -1; }
     void arm_rate_us_prompt(int frames) override { alarm[rate_us_prompt] = frames; }
     bool rate_us_shown() const override { return show_rate != 0; }
+    void mark_rate_us_shown() override { show_rate = 1; }
 
 private:
     void start_remote_config();

@@ -27,6 +27,7 @@ void register_services(GameSetup& setup) {
     setup.hooks().level_complete = &ga_level_complete;
     setup.hooks().show_interstitial = &request_interstitial;
     setup.hooks().report_progress = &ga_set_progress;
+    setup.hooks().banner_area = &banner_area;
     // The analytics hub is placed first and stays (it is persistent): its events run before
     // those of the start room's controller and of the package controller.
     setup.place(rm_start, object_of<obj_analytics>(), 0, 0);

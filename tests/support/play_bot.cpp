@@ -48,6 +48,7 @@ void PlayBot::step(int frames) {
     for (int i = 0; i < frames && !rt_.ended(); ++i) {
         int drawn = rt_.room();
         rt_.step();
+        if (watch_) watch_();
         // The step that changes the room draws the old one: the new room is shot on the next.
         if (rt_.room() != drawn) {
             shot_room_ = -1;

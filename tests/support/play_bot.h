@@ -30,6 +30,8 @@ public:
     Instance* first(std::string_view object) const;  // null when there is none
 
     void step(int frames = 1);
+    // Runs after every frame the bot steps, to see what lasts only a moment.
+    void watch(std::function<void()> each_frame) { watch_ = std::move(each_frame); }
     // Each gesture pushes the finger's event and steps one frame, so it reaches the game.
     void press(double x, double y, int finger = 0);
     void press(const Instance& at, int finger = 0) { press(at.x, at.y, finger); }
@@ -62,6 +64,7 @@ private:
     Driver drive_;
     std::string shots_dir_;  // empty: no screenshots
     int shot_room_ = -1;     // the room whose start was shot; -1 after a room change
+    std::function<void()> watch_;
 };
 
 }  // namespace wy::test

@@ -173,14 +173,22 @@ void StagePlayer::play_repair() {
 void StagePlayer::play_wash() {
     ASSERT_TRUE(bot_.wait_until([] { return wash_state() != nullptr; }, settle_frames));
     obj_g2_bubleholder* w = wash_state();
-    // The foam: the nozzle swept row by row over the machine until the gun is done.
-    if (auto* g = rt().first<obj_g2_foamgun>()) {
-        ASSERT_TRUE(bot_.wait_until([&] { return g->mt_enable; }, settle_frames));
+    // The foam: the nozzle swept row by row over the machine until the gun is done; a pass
+    // that leaves too much bare sends the gun home, and the child sprays again.
+    obj_g2_foamgun* g = rt().first<obj_g2_foamgun>();
+    for (int pass = 0; pass < 4 && g && !g->busy; ++pass) {
+        ASSERT_TRUE(bot_.wait_until(
+            [&] {
+                g = rt().first<obj_g2_foamgun>();
+                return !g || g->busy || g->mt_enable;
+            },
+            settle_frames));
+        if (!g || g->busy) break;
         double fx = g->x, fy = g->y;
         bot_.press(fx, fy);
         const double left_x = w->pic_left(), top = w->pic_top();
         const double right = left_x + w->pic_width(), bottom = top + w->pic_height();
-        for (double ny = top; ny <= bottom && !g->busy; ny += 40) {
+        for (double ny = top + 10 * (pass % 2); ny <= bottom && !g->busy; ny += 20) {
             for (double nx = right + 60; nx >= left_x && !g->busy; nx -= 30) {
                 fx = nx - obj_g2_foamgun::nozzle_dx;
                 fy = ny - obj_g2_foamgun::nozzle_dy;
@@ -188,6 +196,7 @@ void StagePlayer::play_wash() {
             }
         }
         bot_.release(fx, fy);
+        g = rt().first<obj_g2_foamgun>();
     }
     // The brush, then the water column: each rolled across and back.
     obj_g2_brush* b = nullptr;

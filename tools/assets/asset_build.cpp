@@ -16,11 +16,13 @@
 
 #include "tools/assets/ads_art.h"
 #include "tools/assets/audio_encode.h"
+#include "tools/assets/flag_art.h"
 #include "tools/assets/fueling_art.h"
 #include "tools/assets/house_menu_art.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/map_art.h"
 #include "tools/assets/parade_art.h"
+#include "tools/assets/parent_corner_art.h"
 #include "tools/assets/pause_art.h"
 #include "tools/assets/racing_art.h"
 #include "tools/assets/scene_art.h"
@@ -28,6 +30,7 @@
 #include "tools/assets/ui_art.h"
 #include "tools/assets/voice_text.h"
 #include "tools/assets/wash_art.h"
+#include "tools/assets/win_art.h"
 #include "tools/assets/zip_writer.h"
 
 namespace wy::assets {
@@ -137,7 +140,9 @@ Canvas paint_picture(const ManifestFile& f, double k) {
     if (is_promo_look(kind)) return paint_promo_look(look, k);
     if (kind == fueling_look) return paint_fueling_look(look, f.frames, k);
     if (kind == pause_look) return paint_pause_look(look, f.frames, k);
+    if (kind == parent_corner_look) return paint_parent_corner_look(look, f.frames, k);
     if (is_wash_look(kind)) return paint_wash_look(look, f.frames, k);
+    if (is_flag_look(kind)) return paint_flag_look(look, k);
     if (is_racing_look(kind)) return paint_racing_look(look, k);
     if (is_ads_look(kind)) return paint_ads_look(look, k);
     if (is_house_menu_look(kind)) return paint_house_menu_look(look, k);
@@ -209,8 +214,14 @@ void write_asset(const ManifestFile& f, double k, const std::string& root) {
         save_skeleton(comic_skeleton(f, image_dir, k), path, k);
     } else if (f.look.kind == "scene_layer") {
         save_skeleton(scene_skeleton(f, image_dir, k), path, k);
+    } else if (is_racing_skeleton(f.look.kind)) {
+        save_skeleton(racing_skeleton(f, image_dir, k), path, k);
+    } else if (f.look.kind == wash_column_look) {
+        save_skeleton(water_column_skeleton(f, image_dir, k), path, k);
     } else if (is_parade_skeleton(f.look.kind)) {
         save_skeleton(parade_skeleton(f, image_dir, k), path, k);
+    } else if (is_win_skeleton(f.look.kind)) {
+        save_skeleton(win_skeleton(f, image_dir, k), path, k);
     } else {
         save_skeleton(prop_skeleton(f, image_dir, k), path, k);
     }

@@ -131,6 +131,44 @@ void mark_wheels(MachineDesign& d) {
     }
 }
 
+// The drawing's components on the sketch picture, whole wheels left out.
+Components components_of(const MachineDesign& d) {
+    std::vector<Wheel> whole;
+    for (const MachinePart& p : d.parts) {
+        if (p.wheel >= 0) whole.push_back(d.wheels[static_cast<std::size_t>(p.wheel)]);
+    }
+    VectorCanvas scratch(1, 1);
+    const int count = draw_machine(scratch, d.plan).pieces;
+    return read_components(render_pieces(d.plan, 1, sketch_half_w, sketch_half_h), count, whole);
+}
+
+// Whether the machine's rust spots come from a given repair row.
+bool given_spots(const MachineDesign& d) {
+    const game::ContentTables& t = game::content_tables();
+    const game::TransportRow* row = t.transport(d.transport);
+    const game::RepairOffsets* repair = row ? t.repair(row->repair) : nullptr;
+    return repair && given_repair_row(repair->key);
+}
+
+// Cuts the body along the drawing's seams: each body part takes the component nearest its
+// centre, the others join the part they share the longest seam with.
+void cut_along_seams(MachineDesign& d) {
+    std::vector<Point> centres;
+    std::vector<int> rows;
+    for (std::size_t r = 0; r < d.parts.size(); ++r) {
+        if (d.parts[r].wheel >= 0) continue;
+        centres.push_back({d.parts[r].x, d.parts[r].y});
+        rows.push_back(static_cast<int>(r));
+    }
+    const Components components = components_of(d);
+    std::vector<int> row = match_components(components, centres);
+    if (row.empty()) return;
+    for (int& r : row) {
+        if (r >= 0) r = rows[static_cast<std::size_t>(r)];
+    }
+    d.seams = part_map(components, row);
+}
+
 // Lays out a machine whose layout the tool decides: repeated indexes become its wheels, the
 // other parts take the drawing's main pieces in row order, then the points of the body farthest
 // from every part taken.
@@ -310,6 +348,10 @@ MachineDesign make_design(const std::string& transport) {
     mark_wheels(d);
     Random spot_rng(transport + "/spots");
     place_spots(d, s, spot_rng);
+    // Where the parts' places and the rust spots are both given, the parts come apart along the
+    // drawing's seams. Elsewhere the content tables hold rows measured on the nearest-centre
+    // cut, which stays.
+    if (given_layout(d.plan.transport) && given_spots(d)) cut_along_seams(d);
     return d;
 }
 
@@ -361,7 +403,8 @@ int part_at(const MachineDesign& d, Point p) {
         }
         if (dist < best_d) best_d = dist, best = static_cast<int>(i);
     }
-    return best;
+    const int seamed = d.seams.at(p);
+    return seamed >= 0 ? seamed : best;
 }
 
 const MachineDesign& machine_design(const std::string& transport) {

@@ -10,6 +10,7 @@
 
 #include "tools/assets/canvas.h"
 #include "tools/assets/machine_drawing.h"
+#include "tools/assets/machine_seams.h"
 
 namespace wy::assets {
 
@@ -36,6 +37,7 @@ struct MachineDesign {
     std::vector<MachinePart> parts;  // puzzle rows in table order
     std::array<RepairSpot, 5> spots{};
     double left = 0, top = 0, right = 0, bottom = 0;  // box of the drawing around the centre
+    PartMap seams;  // the body part at each point, cut along the drawing's components
 };
 
 // The design of a transport; g138_excavator has the excavator's shape in a colour of its own.
@@ -49,7 +51,8 @@ Colour machine_colour(const std::string& transport);
 Point contour_half_size(const MachineDesign& d);
 
 // The part row a point of the machine (design coordinates) belongs to: inside a whole wheel's
-// disc that wheel's row, else the nearest row that is a piece of the body.
+// disc that wheel's row, else the body part cut along the drawing's seams there, or without
+// seams the nearest row that is a piece of the body.
 int part_at(const MachineDesign& d, Point p);
 
 }  // namespace wy::assets

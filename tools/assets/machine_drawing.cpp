@@ -39,12 +39,20 @@ std::vector<Point> turned(std::vector<Point> pts, Point about, double degrees_cc
 
 Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
+void next_piece(VectorCanvas& v, MachineSketch& s) {
+    if (v.flat()) v.set_flat(piece_label(s.pieces));
+    ++s.pieces;
+}
+
 // Drawing words for machines: every shape filled and outlined in a darker tone of its colour.
 class Pen : public OutlinedPen {
 public:
     Pen(VectorCanvas& v, MachineSketch& s) : OutlinedPen(v, {line_w, ink_shade, 6}), s_(s) {}
 
     void feature(double x, double y) { s_.features.push_back({x, y}); }
+    // What is drawn from here on is the next component of the machine, where puzzle parts
+    // may come apart.
+    void piece() { next_piece(v_, s_); }
     void wheel(double x, double y, double r, WheelKind kind = WheelKind::tyre) {
         s_.wheels.push_back({std::round(x), std::round(y), r, kind});
     }
@@ -187,10 +195,12 @@ Truck truck(Pen& p, Colour c, int axles, double front = -290, double back = 290,
         xs.push_back(last - (axles - 2 - i) * (2 * r + 10));
     p.box(front + 10, chassis_top, back - front - 14, 34, dark_steel, 4);
     for (double x : xs) p.mudguard(x, r, c);
+    p.piece();
     p.cab(front, front + cab_w, chassis_top + 30 - cab_h, chassis_top + 34, c);
     for (double x : xs) p.wheel(x, ground - r, r);
     p.feature(front + cab_w * 0.5, chassis_top - cab_h / 2 + 20);
     p.feature((front + cab_w + back) / 2, chassis_top + 17);
+    p.piece();
     return {front + cab_w + 8, back, chassis_top};
 }
 
@@ -202,11 +212,16 @@ void wheel_pair(Pen& p, int axles, double x0, double x1, double r, double g = gr
 // An excavator-like machine on tracks; answers the point where its boom starts.
 Point crawler(Pen& p, Colour c, double x0 = -170, double x1 = 190) {
     p.tracks(x0, x1, 118, ground);
+    p.piece();
     p.box(x0 + 20, 100, x1 - x0 - 40, 24, dark_steel, 4);
-    p.box(x0 + 30, 30, x1 - x0 + 30, 76, c, 12);
-    p.box(x1 - 10, 20, 60, 90, c.shade(-0.25), 14);  // counterweight
-    p.cabin(x0 + 40, x0 + 140, -70, 40, c);
+    p.piece();
     p.stroke({{x0 + 170, 30}, {x0 + 170, -10}}, 10, black);  // exhaust
+    p.box(x0 + 30, 30, x1 - x0 + 30, 76, c, 12);
+    p.piece();
+    p.box(x1 - 10, 20, 60, 90, c.shade(-0.25), 14);  // counterweight
+    p.piece();
+    p.cabin(x0 + 40, x0 + 140, -70, 40, c);
+    p.piece();
     p.feature((x0 + x1) / 2 + 40, 70);
     p.feature(x0 + 90, -15);
     p.feature((x0 + x1) / 2, 160);
@@ -218,9 +233,11 @@ void excavator(Pen& p, const MachinePlan& m) {
     const Point base = crawler(p, m.colour);
     const Point elbow{-200, -150}, wrist{-262, 20};
     p.beam({base, elbow}, 34, m.colour);
-    p.beam({elbow, wrist}, 24, m.colour);
     p.stroke({lerp(base, elbow, 0.2), lerp(base, elbow, 0.7)}, 8, steel);  // ram
+    p.piece();
+    p.beam({elbow, wrist}, 24, m.colour);
     p.pin(elbow);
+    p.piece();
     p.bucket(wrist, 90, 10, m.colour.shade(-0.1));
     p.feature(-130, -50);
     p.feature(-235, -60);
@@ -231,8 +248,10 @@ void hydro_hammer(Pen& p, const MachinePlan& m) {
     const Point base = crawler(p, m.colour);
     const Point elbow{-190, -140}, wrist{-250, -20};
     p.beam({base, elbow}, 34, m.colour);
+    p.piece();
     p.beam({elbow, wrist}, 24, m.colour);
     p.pin(elbow);
+    p.piece();
     p.box(-278, -30, 56, 150, dark_steel, 10);  // the hammer
     p.box(-270, -10, 40, 60, m.colour.shade(0.2), 6);
     p.poly({{-262, 120}, {-238, 120}, {-250, 185}}, steel);  // chisel
@@ -248,6 +267,7 @@ void destroyer(Pen& p, const MachinePlan& m) {
     for (double t = 0.1; t < 0.95; t += 0.12) {  // lattice
         p.stroke({lerp(base, tip, t), lerp(base, tip, t + 0.06)}, 3, ink(m.colour));
     }
+    p.piece();
     p.stroke({tip, {-235, 20}}, 4, black);
     p.stroke({{-235, 20}, {-235, 40}}, 8, dark_steel);
     p.disc(-235, 85, 48, dark_steel);  // the wrecking ball
@@ -260,12 +280,16 @@ void destroyer(Pen& p, const MachinePlan& m) {
 
 void bulldozer(Pen& p, const MachinePlan& m) {
     p.tracks(-175, 200, 110, ground);
+    p.piece();
     p.box(-160, 20, 330, 96, m.colour, 12);
     p.box(-150, 30, 140, 30, m.colour.shade(-0.2), 5);  // engine grille
     for (double x = -140; x < -20; x += 18) p.stroke({{x, 36}, {x, 54}}, 4, ink(m.colour));
+    p.piece();
     p.cabin(20, 150, -110, 25, m.colour);
     p.stroke({{-80, 20}, {-80, -30}}, 12, black);
+    p.piece();
     p.beam({{-120, 140}, {-235, 150}}, 18, m.colour.shade(-0.1));
+    p.piece();
     p.v().move_to(-235, 10);
     p.v().curve_to(-275, 60, -275, 150, -240, 200);
     p.v().line_to(-296, 200);
@@ -273,6 +297,7 @@ void bulldozer(Pen& p, const MachinePlan& m) {
     p.v().close();
     p.outlined(m.colour.shade(0.1));  // the blade
     p.stroke({{-292, 198}, {-242, 198}}, 8, steel);
+    p.piece();
     p.beam({{190, 120}, {245, 130}, {255, 190}}, 16, dark_steel);  // ripper
     p.feature(-265, 110);
     p.feature(-20, 68);
@@ -285,14 +310,19 @@ void bulldozer(Pen& p, const MachinePlan& m) {
 void dumper(Pen& p, const MachinePlan& m) {
     const double r = 56;
     p.box(-260, 70, 520, 40, dark_steel, 4);
+    p.piece();
     p.cab(-295, -150, -80, 80, m.colour);
+    p.piece();
     const Point hinge{270, 60};
     std::vector<Point> bed = {{-120, 60}, {-140, -70}, {280, -70}, {290, 60}};
     p.poly(turned({{-100, -70}, {-40, -115}, {120, -125}, {230, -95}, {270, -70}}, hinge, 8),
            earth);
+    p.piece();
     p.poly(turned(bed, hinge, 8), m.colour);
     p.stroke(turned({{-110, -20}, {270, -20}}, hinge, 8), 5, ink(m.colour));
+    p.piece();
     p.beam({{-60, 100}, turn({-60, 40}, hinge, 8)}, 14, steel);  // tipping ram
+    p.piece();
     p.mudguard(-215, r, m.colour);
     const int n = std::max(2, m.axles);
     p.wheel(-215, ground - r, r);
@@ -306,11 +336,16 @@ void dumper(Pen& p, const MachinePlan& m) {
 void trimming_machine(Pen& p, const MachinePlan& m) {
     p.box(-200, 40, 250, 70, m.colour, 14);  // hood
     for (double x = -190; x < -140; x += 14) p.stroke({{x, 52}, {x, 96}}, 4, ink(m.colour));
+    p.piece();
     p.box(-120, 100, 260, 30, dark_steel, 4);
+    p.piece();
     p.cabin(20, 200, -130, 60, m.colour);
+    p.piece();
     p.stroke({{-60, 40}, {-60, -10}}, 10, black);
+    p.piece();
     p.beam({{-100, 30}, {-190, -110}, {-265, -30}}, 20, m.colour.shade(-0.15));
     p.pin({-190, -110});
+    p.piece();
     p.disc(-268, 15, 38, steel);  // the trimmer's saw
     for (int i = 0; i < 12; ++i) {
         Point a = turn({-268, 15 - 38}, {-268, 15}, i * 30),
@@ -318,6 +353,7 @@ void trimming_machine(Pen& p, const MachinePlan& m) {
         p.poly({a, b, turn(a, {-268, 15}, 12)}, steel);
     }
     p.pin({-268, 15}, 9);
+    p.piece();
     p.mudguard(-150, 48, m.colour);
     p.wheel(-150, ground - 48, 48);
     p.wheel(120, ground - 72, 72);
@@ -331,15 +367,19 @@ void auger(Pen& p, const MachinePlan& m) {
     Truck t = truck(p, m.colour, m.axles, -290, 230);
     p.box(t.bed_x0, t.bed_top - 40, 110, 40, m.colour.shade(-0.15), 6);  // power pack
     const double x = 190;
+    p.piece();
     p.box(x - 14, -190, 28, 290, steel, 4);  // mast
     for (double y = -180; y < 90; y += 30) p.stroke({{x - 14, y}, {x + 14, y + 22}}, 3, dark_steel);
+    p.piece();
     p.box(x + 16, -120, 36, 40, m.colour, 6);  // drill head
     p.box(x + 28, -80, 12, 40, dark_steel, 2);
+    p.piece();
     for (double y = -40; y < 185; y += 26) {  // the screw
         p.poly({{x + 10, y}, {x + 58, y + 10}, {x + 58, y + 18}, {x + 10, y + 8}},
                steel.shade(-0.1));
     }
     p.box(x + 28, -40, 12, 230, dark_steel, 4);
+    p.piece();
     p.beam({{x - 20, 60}, {x - 90, t.bed_top}}, 10, steel);
     p.feature(x + 34, 80);
     p.feature(x, -120);
@@ -348,12 +388,16 @@ void auger(Pen& p, const MachinePlan& m) {
 
 void soger(Pen& p, const MachinePlan& m) {
     p.box(-20, -40, 240, 150, m.colour, 16);  // engine body
+    p.piece();
     for (double x = 150; x < 210; x += 14) p.stroke({{x, -20}, {x, 40}}, 4, ink(m.colour));
+    p.piece();
     p.box(60, -140, 160, 12, m.colour.shade(-0.2), 4);  // roof
     p.stroke({{75, -130}, {75, -40}}, 8, dark_steel);
     p.stroke({{205, -130}, {205, -40}}, 8, dark_steel);
     p.window({{85, -120}, {195, -120}, {195, -50}, {85, -50}});
+    p.piece();
     p.box(-130, 30, 130, 60, m.colour.shade(-0.1), 10);  // yoke over the drum
+    p.piece();
     p.stroke({{-20, 70}, {10, 60}}, 18, dark_steel);
     p.wheel(-62, 146, 54, WheelKind::drum);
     p.wheel(150, 155, 45);
@@ -362,9 +406,13 @@ void soger(Pen& p, const MachinePlan& m) {
 void logger(Pen& p, const MachinePlan& m) {
     const double g = 216;
     p.box(-250, 60, 230, 70, m.colour, 10);  // front frame
+    p.piece();
     p.box(-40, 55, 320, 80, m.colour.shade(-0.1), 10);
+    p.piece();
     p.disc(-48, 82, 26, dark_steel);  // the joint
+    p.piece();
     p.cabin(-240, -110, -90, 70, m.colour);
+    p.piece();
     // Logs on the bunk, their cut ends to the front.
     for (int row = 0; row < 3; ++row) {
         const double y = 25 - row * 32, x = 30 + row * 8;
@@ -374,10 +422,12 @@ void logger(Pen& p, const MachinePlan& m) {
     p.stroke({{30, 55}, {30, -90}}, 8, dark_steel);
     p.stroke({{285, 55}, {285, -90}}, 8, dark_steel);
     // The crane with its grapple.
+    p.piece();
     p.beam({{-40, 40}, {-30, -130}, {110, -110}}, 20, m.colour.shade(0.1));
+    p.pin({-30, -130});
+    p.piece();
     p.beam({{110, -110}, {125, -60}}, 12, dark_steel);
     p.poly({{108, -62}, {142, -62}, {150, -30}, {100, -30}}, dark_steel);
-    p.pin({-30, -130});
     p.wheel(-180, g - 55, 55);
     p.wheel(111, g - 40, 40);
     p.wheel(230, g - 40, 40);
@@ -386,10 +436,13 @@ void logger(Pen& p, const MachinePlan& m) {
 void g47_moving_truck(Pen& p, const MachinePlan& m) {
     const double r = 32;
     p.box(-335, 120, 660, 28, dark_steel, 4);
+    p.piece();
     p.cab(-348, -210, -40, 150, m.colour.shade(0.2));
+    p.piece();
     p.crate(-205, 338, -150, 130, m.colour);
     p.box(-180, -130, 300, 60, {255, 255, 255, 200}, 8);  // a plain side panel
-    p.box(250, 70, 90, 40, dark_steel, 4);                // tail lift
+    p.piece();
+    p.box(250, 70, 90, 40, dark_steel, 4);  // tail lift
     p.wheel(-301, ground - r, r);
     p.wheel(-127, ground - r, r);
     p.wheel(289, ground - r, r);
@@ -398,10 +451,12 @@ void g47_moving_truck(Pen& p, const MachinePlan& m) {
 void flatbed_truck(Pen& p, const MachinePlan& m) {
     Truck t = truck(p, m.colour, m.axles, -290, 315);
     p.box(t.bed_x0, t.bed_top - 22, t.bed_x1 - t.bed_x0, 24, m.colour.shade(-0.1), 4);
+    p.piece();
     for (int row = 0; row < 2; ++row) {  // planks along the bed
         p.box(t.bed_x0 + 6, t.bed_top - 44 - row * 22, t.bed_x1 - t.bed_x0 - 6, 22,
               wood.shade(0.1 * row), 4);
     }
+    p.piece();
     for (int row = 0; row < 2; ++row) {  // and a pallet of bricks on them
         for (int i = 0; i < 5 - row; ++i) {
             p.box(t.bed_x0 + 40 + i * 42 + row * 21, t.bed_top - 90 - row * 24, 40, 22,
@@ -416,6 +471,7 @@ void concrete_mixer(Pen& p, const MachinePlan& m) {
     const Point c{80, -10};
     p.beam({{t.bed_x0 + 10, t.bed_top}, {t.bed_x0 + 30, -40}}, 14, dark_steel);
     p.beam({{250, t.bed_top}, {240, 30}}, 14, dark_steel);
+    p.piece();
     p.v().save();
     p.v().translate(c.x, c.y);
     p.v().rotate(14);
@@ -430,6 +486,7 @@ void concrete_mixer(Pen& p, const MachinePlan& m) {
         p.v().stroke(m.colour, 16);
     }
     p.v().restore();
+    p.piece();
     p.beam({{235, 30}, {290, 90}}, 14, m.colour.shade(-0.2));  // chute
     p.feature(80, -10);
     p.feature(270, 60);
@@ -453,12 +510,14 @@ void tipper_truck(Pen& p, const MachinePlan& m) {
                    {t.bed_x1 - 10, t.bed_top - 100}},
                   hinge, 10),
            earth);
+    p.piece();
     p.poly(turned({{t.bed_x0, t.bed_top - 110},
                    {t.bed_x1, t.bed_top - 110},
                    {t.bed_x1 - 10, t.bed_top},
                    {t.bed_x0 + 10, t.bed_top}},
                   hinge, 10),
            m.colour.shade(0.1));
+    p.piece();
     p.beam({{t.bed_x0 + 40, t.bed_top + 10}, turn({t.bed_x0 + 40, t.bed_top - 20}, hinge, 10)}, 14,
            steel);
     p.feature((t.bed_x0 + t.bed_x1) / 2, t.bed_top - 70);
@@ -467,6 +526,7 @@ void tipper_truck(Pen& p, const MachinePlan& m) {
 void box_truck(Pen& p, const MachinePlan& m) {
     Truck t = truck(p, m.colour, m.axles);
     p.crate(t.bed_x0, t.bed_x1, t.bed_top - 200, t.bed_top + 2, m.colour.shade(0.45));
+    p.piece();
     p.stroke({{t.bed_x1 - 12, t.bed_top - 190}, {t.bed_x1 - 12, t.bed_top - 8}}, 5, dark_steel);
     p.feature((t.bed_x0 + t.bed_x1) / 2, t.bed_top - 100);
 }
@@ -478,6 +538,7 @@ void container_truck(Pen& p, const MachinePlan& m) {
     for (double x = t.bed_x0 + 14; x < t.bed_x1 - 8; x += 16) {
         p.stroke({{x, t.bed_top - 140}, {x, t.bed_top - 10}}, 5, box_c.shade(-0.25));
     }
+    p.piece();
     for (double x : {t.bed_x0 + 6, t.bed_x1 - 14}) p.box(x, t.bed_top - 8, 8, 8, dark_steel, 1);
     p.feature((t.bed_x0 + t.bed_x1) / 2, t.bed_top - 75);
 }
@@ -486,12 +547,17 @@ void crane_truck(Pen& p, const MachinePlan& m, Point tip, double hook_y, int loa
     Truck t = truck(p, m.colour, m.axles);
     const Point base{t.bed_x0 + 60, t.bed_top - 30};
     p.box(t.bed_x0 + 10, t.bed_top - 60, 120, 62, m.colour.shade(-0.15), 10);  // turret
-    p.box(t.bed_x0 + 140, t.bed_top + 10, 14, 40, dark_steel, 2);              // outrigger
+    p.piece();
+    p.box(t.bed_x0 + 140, t.bed_top + 10, 14, 40, dark_steel, 2);  // outrigger
+    p.piece();
     p.beam({base, tip}, 30, lamp.shade(-0.05));
+    p.piece();
     p.beam({base, lerp(base, tip, 0.55)}, 40, lamp.shade(-0.15));
     p.beam({lerp(base, tip, 0.1), {t.bed_x0 + 60, t.bed_top - 60}}, 10, steel);
     p.pin(base, 9);
+    p.piece();
     p.hook(tip, hook_y);
+    p.piece();
     if (load == 1) {  // a roof truss on the hook
         p.stroke({{tip.x - 60, hook_y + 24}, {tip.x, hook_y + 10}, {tip.x + 60, hook_y + 24}}, 3,
                  black);
@@ -509,9 +575,12 @@ void aerial_platform(Pen& p, const MachinePlan& m) {
     Truck t = truck(p, m.colour, m.axles);
     const Point base{200, t.bed_top - 30}, knee{-30, -130}, top{-190, -110};
     p.box(150, t.bed_top - 60, 110, 62, m.colour.shade(-0.15), 10);
+    p.piece();
     p.beam({base, knee}, 24, steel);
+    p.piece();
     p.beam({knee, top}, 20, steel.shade(0.2));
     p.pin(knee, 9);
+    p.piece();
     p.box(-270, -175, 110, 70, {255, 255, 255, 60}, 6);  // the basket
     p.stroke({{-270, -175}, {-160, -175}}, 6, m.colour);
     p.stroke({{-270, -150}, {-160, -150}}, 4, m.colour);
@@ -533,7 +602,9 @@ void garbage_truck(Pen& p, const MachinePlan& m) {
     p.v().close();
     p.outlined(m.colour);
     p.stroke({{t.bed_x1 - 60, t.bed_top - 150}, {t.bed_x1 - 60, t.bed_top}}, 4, ink(m.colour));
+    p.piece();
     p.box(t.bed_x0 + 20, t.bed_top - 110, 200, 40, m.colour.shade(0.3), 8);
+    p.piece();
     p.box(t.bed_x1 - 30, t.bed_top - 50, 40, 70, {70, 150, 70, 255}, 6);  // a bin on the lifter
     p.feature((t.bed_x0 + t.bed_x1) / 2, t.bed_top - 80);
     p.feature(t.bed_x1 - 20, t.bed_top - 20);
@@ -542,8 +613,10 @@ void garbage_truck(Pen& p, const MachinePlan& m) {
 void pipelayer(Pen& p, const MachinePlan& m) {
     crawler(p, m.colour, -150, 190);
     p.beam({{-110, 90}, {-200, -150}}, 22, lamp);
+    p.piece();
     p.stroke({{-200, -150}, {60, -40}}, 4, black);
     p.stroke({{-200, -150}, {-200, -20}}, 4, black);
+    p.piece();
     p.v().save();
     p.oval(-200, 20, 110, 36, {70, 70, 80, 255});  // the pipe
     p.oval(-300, 20, 12, 34, {40, 40, 45, 255});
@@ -556,13 +629,21 @@ void concrete_pump(Pen& p, const MachinePlan& m) {
     Truck t = truck(p, m.colour, m.axles);
     const Point a{200, t.bed_top - 40}, b{20, -150}, c{-200, -120}, d{-250, 10};
     p.box(150, t.bed_top - 70, 110, 72, m.colour.shade(-0.15), 10);
+    p.piece();
     p.box(250, t.bed_top - 40, 40, 40, dark_steel, 6);  // hopper
+    p.piece();
     p.beam({a, b}, 22, m.colour.shade(0.15));
+    p.stroke({lerp(a, b, 0.05), lerp(a, b, 0.95)}, 5, dark_steel);
+    p.pin(a, 9);
+    p.piece();
     p.beam({b, c}, 18, m.colour.shade(0.15));
+    p.stroke({lerp(b, c, 0.05), lerp(b, c, 0.95)}, 5, dark_steel);
+    p.pin(b, 9);
+    p.piece();
     p.beam({c, d}, 14, m.colour.shade(0.15));
-    p.stroke({lerp(a, b, 0.05), lerp(b, c, 0.95)}, 5, dark_steel);
+    p.pin(c, 9);
+    p.piece();
     p.stroke({d, {-250, 80}}, 12, black);  // end hose
-    for (const Point& q : {a, b, c}) p.pin(q, 9);
     p.feature(110, -50);
     p.feature(-90, -135);
     p.feature(-235, 20);
@@ -570,12 +651,16 @@ void concrete_pump(Pen& p, const MachinePlan& m) {
 
 void pogruzchik(Pen& p, const MachinePlan& m) {
     p.box(-110, 20, 270, 130, m.colour, 16);
+    p.piece();
     p.box(-70, -120, 150, 150, {0, 0, 0, 0}, 8);  // the cage
     p.window({{-60, -110}, {70, -110}, {70, 20}, {-60, 20}});
     p.stroke({{-70, -120}, {80, -120}}, 10, dark_steel);
+    p.piece();
     p.beam({{130, -60}, {20, -60}, {-170, 70}}, 22, m.colour.shade(-0.15));
+    p.piece();
     p.beam({{120, -40}, {130, 80}}, 14, dark_steel);
     p.pin({130, -60}, 9);
+    p.piece();
     p.poly({{-170, 60}, {-160, 190}, {-290, 190}, {-250, 110}, {-200, 60}}, m.colour.shade(0.1));
     p.stroke({{-288, 190}, {-160, 190}}, 8, steel);
     wheel_pair(p, m.axles, -40, 110, 48);
@@ -588,15 +673,21 @@ void pogruzchik(Pen& p, const MachinePlan& m) {
 
 void paver(Pen& p, const MachinePlan& m) {
     p.box(160, 150, 140, 45, {50, 50, 55, 255}, 4);  // the fresh strip
+    p.piece();
     p.tracks(-190, 150, 120, ground);
+    p.piece();
     p.box(-170, 30, 340, 94, m.colour, 12);
+    p.piece();
     p.poly({{-300, 10}, {-180, 40}, {-180, 120}, {-270, 120}}, m.colour.shade(-0.15));  // hopper
     p.poly({{-296, 6}, {-186, 34}, {-200, 10}, {-260, -10}}, {60, 60, 66, 255});
+    p.piece();
     p.box(150, 110, 140, 44, m.colour.shade(-0.2), 6);  // screed
+    p.piece();
     p.stroke({{-30, 30}, {-30, -140}}, 8, dark_steel);
     p.stroke({{150, 30}, {150, -140}}, 8, dark_steel);
     p.box(-60, -160, 240, 22, m.colour.shade(0.2), 6);  // canopy
-    p.box(40, -40, 60, 70, black, 8);                   // seat
+    p.piece();
+    p.box(40, -40, 60, 70, black, 8);  // seat
     p.feature(-230, 70);
     p.feature(0, 80);
     p.feature(60, -150);
@@ -607,12 +698,18 @@ void paver(Pen& p, const MachinePlan& m) {
 
 void asphalt_roller(Pen& p, const MachinePlan& m) {
     p.box(-250, 40, 500, 80, m.colour, 14);
+    p.piece();
     p.box(-150, 10, 300, 40, m.colour.shade(-0.15), 8);
+    p.piece();
     p.stroke({{-60, 10}, {-60, -150}}, 8, dark_steel);
     p.stroke({{120, 10}, {120, -150}}, 8, dark_steel);
     p.box(-90, -170, 240, 22, m.colour.shade(0.2), 6);
+    p.piece();
     p.box(10, -60, 60, 70, black, 8);
-    for (double x : {-190.0, 190.0}) p.box(x - 62, 80, 124, 40, m.colour.shade(-0.1), 8);
+    for (double x : {-190.0, 190.0}) {
+        p.piece();
+        p.box(x - 62, 80, 124, 40, m.colour.shade(-0.1), 8);
+    }
     p.wheel(-190, ground - 56, 56, WheelKind::drum);
     p.wheel(190, ground - 56, 56, WheelKind::drum);
     p.feature(-190, 144);
@@ -625,8 +722,11 @@ void asphalt_roller(Pen& p, const MachinePlan& m) {
 
 void crushing_roller(Pen& p, const MachinePlan& m) {
     p.box(-120, 30, 380, 100, m.colour, 14);
+    p.piece();
     p.box(-260, 40, 150, 50, m.colour.shade(-0.15), 10);
+    p.piece();
     p.cabin(20, 170, -130, 40, m.colour);
+    p.piece();
     p.stroke({{210, 30}, {210, -20}}, 12, black);
     p.wheel(-190, ground - 64, 64, WheelKind::padfoot);
     p.wheel(180, ground - 64, 64);
@@ -643,7 +743,9 @@ void fire_truck(Pen& p, const MachinePlan& m) {
     p.box(t.bed_x0, t.bed_top - 60, t.bed_x1 - t.bed_x0, 14, {250, 250, 250, 255}, 2);
     for (double x = t.bed_x0 + 20; x < t.bed_x1 - 40; x += 70)
         p.box(x, t.bed_top - 110, 50, 40, m.colour.shade(-0.15), 6);
+    p.piece();
     p.disc(t.bed_x1 - 60, t.bed_top - 25, 22, steel);  // hose reel
+    p.piece();
     // The ladder on top, pointing over the cab.
     const Point a{260, t.bed_top - 130}, b{-270, -120};
     const Point off{0, -22};
@@ -653,6 +755,7 @@ void fire_truck(Pen& p, const MachinePlan& m) {
         Point q = lerp(a, b, s);
         p.stroke({q, {q.x, q.y - 22}}, 4, steel);
     }
+    p.piece();
     p.beacon(-230, -120 + 2, beacon_blue);
     p.feature((t.bed_x0 + t.bed_x1) / 2, t.bed_top - 60);
     p.feature(0, -140);
@@ -674,9 +777,13 @@ void minivan(Pen& p, const MachinePlan& m) {
     p.stroke({{0, -10}, {0, 130}}, 3, ink(m.colour));
     p.stroke({{130, -10}, {130, 130}}, 3, ink(m.colour));
     p.light(-275, 70);
+    p.piece();
     p.box(-300, 110, 40, 20, dark_steel, 4);
+    p.piece();
     p.box(270, 110, 30, 20, dark_steel, 4);
+    p.piece();
     p.mudguard(-180, 44, m.colour);
+    p.piece();
     p.mudguard(180, 44, m.colour);
     wheel_pair(p, m.axles, -180, 180, 44);
     p.feature(-210, 60);
@@ -696,6 +803,7 @@ void water_carrier(Pen& p, const MachinePlan& m) {
     p.v().curve_to(cx + 30, cy, cx + 28, cy + 36, cx, cy + 36);
     p.v().curve_to(cx - 28, cy + 36, cx - 30, cy, cx, cy - 40);
     p.v().fill({255, 255, 255, 230});
+    p.piece();
     p.box(t.bed_x1 - 20, t.bed_top - 40, 30, 24, steel, 4);  // tap
     p.feature(cx, cy);
     p.feature(t.bed_x1 - 5, t.bed_top - 28);
@@ -703,10 +811,14 @@ void water_carrier(Pen& p, const MachinePlan& m) {
 
 void snowblower(Pen& p, const MachinePlan& m) {
     p.box(-160, 30, 420, 100, m.colour, 14);
+    p.piece();
     p.cabin(40, 200, -130, 40, m.colour);
+    p.piece();
     p.box(-290, 40, 120, 150, {220, 60, 40, 255}, 20);  // the blower's housing
     for (double y = 60; y < 180; y += 26) p.stroke({{-280, y}, {-180, y + 16}}, 6, steel);
+    p.piece();
     p.beam({{-230, 40}, {-230, -90}, {-170, -140}}, 26, {220, 60, 40, 255});  // chute
+    p.piece();
     for (int i = 0; i < 5; ++i)
         p.disc(-130 + i * 18, -160 + (i % 2) * 16, 16, {250, 252, 255, 255});
     wheel_pair(p, m.axles, -90, 170, 56);
@@ -720,9 +832,13 @@ void tree_spade(Pen& p, const MachinePlan& m) {
     Truck t = truck(p, m.colour, m.axles, -335, 290, 150, 190);
     const Point foot{240, t.bed_top};
     p.beam({{t.bed_x0 + 20, t.bed_top - 10}, {240, t.bed_top - 10}}, 20, dark_steel);
-    p.beam({foot, {150, -120}}, 20, m.colour.shade(-0.1));          // the mast
+    p.piece();
+    p.beam({foot, {150, -120}}, 20, m.colour.shade(-0.1));  // the mast
+    p.piece();
     p.poly({{170, -10}, {290, 20}, {250, 110}, {170, 80}}, earth);  // root ball in the spade
-    p.stroke({{190, -40}, {100, -160}}, 14, wood);                  // the trunk
+    p.piece();
+    p.stroke({{190, -40}, {100, -160}}, 14, wood);  // the trunk
+    p.piece();
     p.disc(90, -150, 60, leaf);
     p.disc(30, -130, 46, leaf.shade(-0.1));
     p.disc(140, -170, 40, leaf.shade(0.1));
@@ -732,14 +848,20 @@ void tree_spade(Pen& p, const MachinePlan& m) {
 
 void front_loader(Pen& p, const MachinePlan& m) {
     p.box(-60, 20, 340, 110, m.colour, 14);
+    p.piece();
     p.box(180, 0, 100, 100, m.colour.shade(-0.2), 14);
-    p.cabin(40, 170, -140, 30, m.colour);
     p.stroke({{220, 0}, {220, -50}}, 12, black);
+    p.piece();
+    p.cabin(40, 170, -140, 30, m.colour);
+    p.piece();
     p.beam({{60, 40}, {-130, -30}, {-200, 20}}, 28, m.colour.shade(-0.1));
     p.pin({-130, -30}, 9);
+    p.piece();
     p.poly({{-200, -20}, {-180, 100}, {-300, 110}, {-290, 40}, {-250, -10}}, m.colour.shade(0.1));
     p.stroke({{-300, 110}, {-185, 100}}, 8, steel);
+    p.piece();
     p.mudguard(-80, 60, m.colour);
+    p.piece();
     p.mudguard(200, 60, m.colour);
     wheel_pair(p, m.axles, -80, 200, 60);
     p.feature(-240, 50);
@@ -750,11 +872,15 @@ void front_loader(Pen& p, const MachinePlan& m) {
 void ambulance(Pen& p, const MachinePlan& m) {
     Truck t = truck(p, m.colour, m.axles, -290, 290, 150, 170);
     p.box(t.bed_x0 - 10, t.bed_top - 190, t.bed_x1 - t.bed_x0 + 10, 192, m.colour, 10);
+    p.piece();
     p.box(-290, t.bed_top - 10, 580, 16, {220, 40, 40, 255}, 2);  // stripe
+    p.piece();
     const double cx = (t.bed_x0 + t.bed_x1) / 2, cy = t.bed_top - 100;
     p.box(cx - 18, cy - 55, 36, 110, {220, 40, 40, 255}, 3);  // the cross
     p.box(cx - 55, cy - 18, 110, 36, {220, 40, 40, 255}, 3);
+    p.piece();
     p.beacon(-200, t.bed_top - 170, beacon_blue);
+    p.piece();
     p.beacon(t.bed_x0 + 20, t.bed_top - 198, beacon_blue);
     p.feature(cx, cy);
     p.feature(t.bed_x1 - 40, t.bed_top - 150);
@@ -766,6 +892,7 @@ void separate_garbage(Pen& p, const MachinePlan& m) {
     const double w = (t.bed_x1 - t.bed_x0) / 3;
     for (int i = 0; i < 3; ++i) {
         const double x = t.bed_x0 + i * w;
+        if (i > 0) p.piece();
         p.box(x + 2, t.bed_top - 150, w - 4, 152, bins[i], 8);
         p.disc(x + w / 2, t.bed_top - 80, 24, bins[i].shade(0.35));
         p.box(x + 6, t.bed_top - 162, w - 12, 16, bins[i].shade(-0.2), 4);
@@ -786,10 +913,14 @@ void pickup(Pen& p, const MachinePlan& m) {
     p.outlined(m.colour);
     p.window({{-140, 10}, {-95, -66}, {25, -66}, {25, 10}});
     p.stroke({{-40, 20}, {-40, 130}}, 3, ink(m.colour));
+    p.piece();
     p.box(60, 0, 220, 24, m.colour.shade(-0.15), 4);
+    p.piece();
     p.light(-280, 60);
     p.box(-305, 110, 40, 20, dark_steel, 4);
+    p.piece();
     p.mudguard(-190, 44, m.colour);
+    p.piece();
     p.mudguard(190, 44, m.colour);
     wheel_pair(p, m.axles, -190, 190, 44);
     p.feature(-180, 60);
@@ -802,10 +933,13 @@ void scissor_lift(Pen& p, const MachinePlan& m) {
     const double x0 = t.bed_x0 + 10, x1 = t.bed_x1 - 10, y0 = t.bed_top, y1 = -130;
     for (int i = 0; i < 3; ++i) {
         const double a = y0 - (y0 - y1) * i / 3, b = y0 - (y0 - y1) * (i + 1) / 3;
+        if (i > 0) p.piece();
         p.beam({{x0, a}, {x1, b}}, 10, lamp);
         p.beam({{x1, a}, {x0, b}}, 10, lamp.shade(-0.1));
     }
+    p.piece();
     p.box(x0 - 20, y1 - 20, x1 - x0 + 40, 22, m.colour.shade(-0.1), 4);  // the platform
+    p.piece();
     p.stroke({{x0 - 20, y1 - 60}, {x1 + 20, y1 - 60}}, 6, m.colour);
     for (double x = x0 - 16; x <= x1 + 20; x += 45)
         p.stroke({{x, y1 - 60}, {x, y1 - 20}}, 5, m.colour);
@@ -823,6 +957,7 @@ void tilt_truck(Pen& p, const MachinePlan& m) {
                   hinge, -12),
            m.colour.shade(-0.1));
     // A small car riding on the bed.
+    p.piece();
     const Point c = turn({(t.bed_x0 + t.bed_x1) / 2 + 10, t.bed_top - 24}, hinge, -12);
     p.v().save();
     p.v().translate(c.x, c.y);
@@ -953,23 +1088,33 @@ MachineSketch draw_machine(VectorCanvas& v, const MachinePlan& plan, bool wheels
                            bool only_wheels) {
     MachineSketch sketch;
     VectorCanvas scratch(1, 1);
-    Pen pen(only_wheels ? scratch : v, sketch);
+    VectorCanvas& body = only_wheels ? scratch : v;
+    Pen pen(body, sketch);
     auto it = recipes().find(plan.transport);
     const Recipe& draw = it != recipes().end() ? it->second : recipes().at("truck1");
     v.save();
     v.translate(plan.shift, 0);
     scratch.translate(plan.shift, 0);
+    pen.piece();
     draw(pen, plan);
     v.restore();
+    scratch.translate(-plan.shift, 0);
     for (Wheel& w : sketch.wheels) w.x += plan.shift;
     for (Point& f : sketch.features) f.x += plan.shift;
     // Side boxes behind nothing but the wheels; they and the caps are placed unshifted.
-    MachineSketch extra;
-    Pen on_top(only_wheels ? scratch : v, extra);
-    for (const auto& [at, anchor] : plan.pads) pad(on_top, at, anchor, plan.colour);
-    for (const Point& c : plan.tank_caps) cap(on_top, c);
+    for (const auto& [at, anchor] : plan.pads) {
+        pen.piece();
+        pad(pen, at, anchor, plan.colour);
+    }
+    for (const Point& c : plan.tank_caps) {
+        pen.piece();
+        cap(pen, c);
+    }
     if (wheels) {
-        for (const Wheel& w : sketch.wheels) draw_wheel(v, w);
+        for (const Wheel& w : sketch.wheels) {
+            next_piece(v, sketch);
+            draw_wheel(v, w);
+        }
     }
     return sketch;
 }
@@ -983,5 +1128,22 @@ Canvas render_machine(const MachinePlan& plan, double k, double half_w, double h
     draw_machine(v, plan, wheels, only_wheels);
     return v.to_canvas();
 }
+
+Canvas render_pieces(const MachinePlan& plan, double k, double half_w, double half_h) {
+    VectorCanvas v(static_cast<int>(2 * std::ceil(half_w) * k),
+                   static_cast<int>(2 * std::ceil(half_h) * k));
+    v.translate(v.width() / 2.0, v.height() / 2.0);
+    v.scale(k, k);
+    v.set_flat(piece_label(0));
+    draw_machine(v, plan);
+    return v.to_canvas();
+}
+
+Colour piece_label(int piece) {
+    return {static_cast<std::uint8_t>(1 + piece % 255), static_cast<std::uint8_t>(piece / 255), 0,
+            255};
+}
+
+int piece_of(Colour c) { return c.a == 255 && c.r > 0 ? c.r - 1 + 255 * c.g : -1; }
 
 }  // namespace wy::assets

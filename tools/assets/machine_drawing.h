@@ -34,12 +34,20 @@ struct MachinePlan {
 struct MachineSketch {
     std::vector<Wheel> wheels;    // the rotating wheels, front to back
     std::vector<Point> features;  // centres of the main pieces, most telling first
+    int pieces = 0;               // components drawn: cab, body, bed, boom, tool, each wheel...
 };
 
 // Draws the machine onto `v` (whose transform maps design coordinates to its pixels). With
 // `wheels` false the rotating wheels are left out; `only_wheels` draws nothing else.
 MachineSketch draw_machine(VectorCanvas& v, const MachinePlan& plan, bool wheels = true,
                            bool only_wheels = false);
+
+// The machine's components at scale `k`: each pixel in the colour piece_label gives the
+// component drawn on top there, transparent where nothing is.
+Canvas render_pieces(const MachinePlan& plan, double k, double half_w, double half_h);
+Colour piece_label(int piece);
+// The component of a piece map's pixel, -1 for none.
+int piece_of(Colour c);
 
 // One wheel as the machine draws it, centred on (x, y).
 void draw_wheel(VectorCanvas& v, const Wheel& w);

@@ -22,12 +22,6 @@ void add_stops(cairo_pattern_t* p, const std::vector<ColourStop>& stops) {
     }
 }
 
-void fill_with(cairo_t* cr, cairo_pattern_t* p, bool keep) {
-    cairo_set_source(cr, p);
-    keep ? cairo_fill_preserve(cr) : cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 }  // namespace
 
 VectorCanvas::VectorCanvas(int width, int height) : width_(width), height_(height) {
@@ -108,33 +102,64 @@ void VectorCanvas::arc(double cx, double cy, double r, double from_degrees, doub
     cairo_arc(cr_, cx, cy, r, from_degrees * pi / 180, to_degrees * pi / 180);
 }
 
+std::optional<Colour> VectorCanvas::paint(Colour c) const {
+    if (!flat_) return c;
+    if (c.a < 128) return std::nullopt;
+    return flat_;
+}
+
 void VectorCanvas::fill(Colour c, bool keep) {
-    set_colour(cr_, c);
+    const std::optional<Colour> p = paint(c);
+    if (p) {
+        set_colour(cr_, *p);
+        cairo_fill_preserve(cr_);
+    }
+    if (!keep) cairo_new_path(cr_);
+}
+
+void VectorCanvas::fill_pattern(cairo_pattern_t* p, const std::vector<ColourStop>& stops,
+                                bool keep) {
+    if (flat_) {
+        // A gradient counts as solid where its most opaque stop is.
+        Colour most{0, 0, 0, 0};
+        for (const ColourStop& s : stops) most.a = std::max(most.a, s.colour.a);
+        cairo_pattern_destroy(p);
+        fill(most, keep);
+        return;
+    }
+    add_stops(p, stops);
+    cairo_set_source(cr_, p);
     keep ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
+    cairo_pattern_destroy(p);
 }
 
 void VectorCanvas::fill_linear(Point from, Point to, const std::vector<ColourStop>& stops,
                                bool keep) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
-    add_stops(p, stops);
-    fill_with(cr_, p, keep);
+    fill_pattern(cairo_pattern_create_linear(from.x, from.y, to.x, to.y), stops, keep);
 }
 
 void VectorCanvas::fill_radial(Point centre, double radius, const std::vector<ColourStop>& stops,
                                bool keep) {
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius);
-    add_stops(p, stops);
-    fill_with(cr_, p, keep);
+    fill_pattern(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius),
+                 stops, keep);
 }
 
 void VectorCanvas::stroke(Colour c, double width, bool keep) {
-    set_colour(cr_, c);
-    cairo_set_line_width(cr_, width);
-    keep ? cairo_stroke_preserve(cr_) : cairo_stroke(cr_);
+    const std::optional<Colour> p = paint(c);
+    if (p) {
+        set_colour(cr_, *p);
+        cairo_set_line_width(cr_, width);
+        cairo_stroke_preserve(cr_);
+    }
+    if (!keep) cairo_new_path(cr_);
 }
 
 void VectorCanvas::clip() { cairo_clip(cr_); }
+
+void VectorCanvas::set_flat(std::optional<Colour> colour) {
+    flat_ = colour;
+    cairo_set_antialias(cr_, colour ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GOOD);
+}
 
 void VectorCanvas::set_atop(bool atop) {
     cairo_set_operator(cr_, atop ? CAIRO_OPERATOR_ATOP : CAIRO_OPERATOR_OVER);

@@ -3,12 +3,14 @@
 // gradients and transforms, all anti-aliased. Draws into a picture of the tool's own Canvas
 // type; cairo's image backend gives the same pixels for the same calls on every run.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tools/assets/canvas.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace wy::assets {
 
@@ -63,6 +65,12 @@ public:
     // shading and details that must not spill off a shape.
     void set_atop(bool atop);
 
+    // With a colour, every later fill and stroke is drawn in that one colour without
+    // anti-aliasing, and see-through paints (alpha below half) are left out: a map of which
+    // shape lies on top at each pixel. Without, drawing is as normal.
+    void set_flat(std::optional<Colour> colour);
+    bool flat() const { return flat_.has_value(); }
+
     Canvas to_canvas() const;
 
 private:
@@ -70,6 +78,11 @@ private:
     cairo_t* cr_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::optional<Colour> flat_;
+
+    // The paint to use in place of `c`, or none to leave the shape out.
+    std::optional<Colour> paint(Colour c) const;
+    void fill_pattern(cairo_pattern_t* p, const std::vector<ColourStop>& stops, bool keep);
 };
 
 // How an outlined pen draws: the outline's width, how much darker than the fill it is, and a

@@ -1,5 +1,6 @@
 // wy_services: the game's online services for a person or a test, on this machine only.
 //   wy_services --root DIR [--port N] [--seconds N] [--analytics-out FILE] [--port-file FILE]
+//               [--request-log FILE]
 // It listens on 127.0.0.1 (any other --bind address is refused) and stops by itself after
 // --seconds (default 300, at most 86400).
 #include <charconv>
@@ -24,11 +25,20 @@ constexpr const char* usage =
     "  --bind ADDR           only 127.0.0.1 is accepted\n"
     "  --seconds N           stop after N seconds (default 300)\n"
     "  --analytics-out FILE  where POSTed analytics go (default ROOT/analytics_received.jsonl)\n"
-    "  --port-file FILE      write the port there once listening\n";
+    "  --port-file FILE      write the port there once listening\n"
+    "  --request-log FILE    append \"METHOD TARGET STATUS\" for every request answered\n";
 
 bool number(const std::string& text, long long& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+// The request target as one log line: control characters become '?'.
+std::string one_line(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7f) c = '?';
+    }
+    return text;
 }
 
 int fail(const std::string& why) {
@@ -40,7 +50,7 @@ int fail(const std::string& why) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string root, bind = loopback_address, analytics_out, port_file;
+    std::string root, bind = loopback_address, analytics_out, port_file, request_log;
     long long port = 0, seconds = 300;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -58,6 +68,8 @@ int main(int argc, char** argv) {
             analytics_out = v;
         } else if (a == "--port-file") {
             port_file = v;
+        } else if (a == "--request-log") {
+            request_log = v;
         } else if (a == "--port") {
             if (!number(v, port) || port < 0 || port > 65535) return fail("--port needs 0-65535");
         } else if (a == "--seconds") {
@@ -83,10 +95,20 @@ int main(int argc, char** argv) {
                 loopback_address, server->port(), seconds);
     std::fflush(stdout);
     ServiceRoutes routes(root, analytics_out);
+    std::ofstream requests;
+    if (!request_log.empty()) {
+        requests.open(request_log, std::ios::app);
+        if (!requests) return fail("can't open the request log " + request_log);
+    }
     server->serve_until(
         std::chrono::steady_clock::now() + std::chrono::seconds(seconds),
         [&](const std::string& method, const std::string& target, const std::string& body) {
-            return routes.answer(method, target, body);
+            HttpAnswer a = routes.answer(method, target, body);
+            // Flushed at once, so a reader sees every request answered so far.
+            if (requests.is_open())
+                requests << one_line(method) << ' ' << one_line(target) << ' ' << a.status
+                         << std::endl;
+            return a;
         });
     return 0;
 }

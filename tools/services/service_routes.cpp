@@ -1,5 +1,6 @@
 #include "tools/services/service_routes.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,6 +117,15 @@ HttpAnswer ServiceRoutes::record(const std::string& body) const {
     return {200, "text/plain", "ok\n"};
 }
 
+HttpAnswer ServiceRoutes::status(const std::string& code) const {
+    int n = 0;
+    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), n);
+    if (code.size() != 3 || ec != std::errc() || end != code.data() + code.size() || n < 400 ||
+        n > 599)
+        return not_found();
+    return {n, "text/plain", "status " + code + "\n"};
+}
+
 HttpAnswer ServiceRoutes::answer(const std::string& method, const std::string& target,
                                  const std::string& body) const {
     auto q = target.find('?');
@@ -125,6 +135,7 @@ HttpAnswer ServiceRoutes::answer(const std::string& method, const std::string& t
     if (method != "GET") return {405, "text/plain", "only GET and POST\n"};
     if (path == "/remote_config.json") return file("remote_config.json", "application/json");
     if (path == "/get_promo.php") return promo(query);
+    if (path.rfind("/status/", 0) == 0) return status(path.substr(8));
     for (const char* dir : {"/icons/", "/ads/", "/packs/"}) {
         std::string prefix = dir;
         if (path.rfind(prefix, 0) == 0)

@@ -5,6 +5,8 @@
 //   GET  /icons/<file>                <root>/icons/<file>       (cross-promotion icons)
 //   GET  /ads/<file>                  <root>/ads/<file>         (ad creatives)
 //   GET  /packs/<path>                <root>/packs/<path>       (asset packs)
+//   GET  /status/<code>               a failure with that status (400-599), for clients' error
+//                                     paths
 //   POST /analytics                   the body is appended to the analytics record file
 // Files are served only from inside the folder: no "..", no hidden names, no links out.
 #include <optional>
@@ -32,6 +34,7 @@ private:
     HttpAnswer file(const std::string& relative, const std::string& content_type) const;
     HttpAnswer promo(const std::string& query) const;
     HttpAnswer record(const std::string& body) const;
+    HttpAnswer status(const std::string& code) const;
 
     std::string root_;
     std::string analytics_record_;

@@ -7,6 +7,13 @@
 
 namespace wy::game {
 
+// The top-left area of the view kept free for an ad banner, in room units; empty where no
+// banner can show.
+struct BannerArea {
+    double width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
 struct CoreHooks {
     using Hook = void (*)();
     static void nothing() {}
@@ -23,6 +30,8 @@ struct CoreHooks {
     // services: asks for an interstitial; a caller that waits gives itself and its resume
     // event and is told whether to wait for the ad's close
     bool (*show_interstitial)(int caller, int resume_event) = [](int, int) { return false; };
+    // services: the area the assemble and fuel games keep clear of the banner
+    BannerArea (*banner_area)() = [] { return BannerArea{}; };
     // menus: records an assembled machine in the collection
     void (*record_in_collection)(const std::string& transport, int house,
                                  int stage) = [](const std::string&, int, int) {};

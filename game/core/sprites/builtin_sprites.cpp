@@ -15,6 +15,7 @@ constexpr BuiltinSprite table[] = {
     {"spr_g2_hand", "builtin/spr_g2_hand.png", 2},
     {"spr_btnPause", "builtin/spr_btnpause.png", 1},
     {"spr_btnHome", "builtin/spr_btnhome.png", 1},
+    {"spr_btnParental", "builtin/spr_btnparental.png", 1},
     {"spr_btnRestart", "builtin/spr_btnrestart.png", 1},
     {"spr_btnResume", "builtin/spr_btnresume.png", 1},
     {"spr_snowflake_1", "builtin/spr_snowflake_1.png", 4},

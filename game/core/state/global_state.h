@@ -214,9 +214,10 @@ struct GlobalState {
     // --- Outside links (settings) ---
     // The game's own store page, opened by the rating button after the parental gate.
     std::string store_page_url = "https://apps.example.com/workyard";
-    // Base address of the privacy-policy and terms pages of the zone links; empty: none opens.
-    std::string site_url;
-    // The maker's web site, whose privacy-policy and terms pages the other platform set opens.
+    // The makers' support address, opened as a mail by the rate-us dialog's letter button.
+    std::string support_mail = "support@example.com";
+    // The maker's web site: the base address of its privacy-policy and terms pages, which the
+    // kit's links open; empty: none opens.
     std::string maker_site_url = "https://www.example.com";
 
     // --- Old game numbering ---

@@ -13,6 +13,9 @@ public:
     virtual void report_menu_exit(const std::string& label) = 0;
     // The home button tapped in the parade: the house's event with the parade's game type.
     virtual void report_exit_tap() = 0;
+    // The rate-us dialog's answer: the suffix ("_rate", "_mail", "_close") joins the pressed
+    // button's text and the result of the trigger that opened the dialog is sent.
+    virtual void report_rate_us_answer(const std::string& suffix) = 0;
 };
 
 // The analytics object's menu reports, or null in a game without it.

@@ -196,11 +196,11 @@ void obj_zone_button_andr::open_page(const std::string& path) {
 void obj_zone_button_andr::user_event(int n) {
     if (n != page_opened_event || pending_path_.empty()) return;
     std::string path = std::exchange(pending_path_, "");
-    if (global.site_url.empty()) {
+    if (global.maker_site_url.empty()) {
         dlog("no address for the page " + path);
         return;
     }
-    rt().services().urls().open(global.site_url + path);
+    rt().services().urls().open(global.maker_site_url + path);
 }
 
 void obj_zone_button_andr::draw() {

@@ -82,6 +82,7 @@ void obj_menu_map::create() {
         }
     }
     create_named("obj_btnLangSel", 154, 70, -4);
+    create_named("obj_btnParental", 60, 70, -4);
     if (global.cheat_button_on) create_named("obj_cheat_button", 500, 45, -20);
     hw_promo_return = 0;
     alarm[promo_alarm] = 30;

@@ -1,5 +1,5 @@
 #pragma once
-// Every picture and skeleton the lever and choose challenges and the hint hand can load.
+// Every picture and skeleton the four challenge families and the hint hand can load.
 #include <string>
 #include <vector>
 

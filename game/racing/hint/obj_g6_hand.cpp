@@ -1,8 +1,10 @@
 #include "game/racing/hint/obj_g6_hand.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/paths/path.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/sprites/sprite_loading.h"
 #include "game/core/state/global_state.h"
@@ -10,6 +12,8 @@
 #include "game/racing/challenges.h"
 #include "game/racing/challenges/choose.h"
 #include "game/racing/challenges/lever.h"
+#include "game/racing/challenges/pickup.h"
+#include "game/racing/challenges/puzzle.h"
 #include "game/racing/obj_g6_control.h"
 #include "game/racing/obj_g6_machine.h"
 
@@ -50,6 +54,38 @@ std::vector<obj_g6_lever_a*> open_levers() {
     return open;
 }
 
+// An item still to tap, drawn uniformly; -1 when none is left.
+int draw_item(const obj_g6_control& c) {
+    std::vector<int> open;
+    for (std::size_t i = 0; i < c.pick_array.size(); ++i) {
+        auto* t = dynamic_cast<obj_g6_pick_up_thing*>(rt().find(c.pick_array[i]));
+        if (t && t->is_enable) open.push_back(static_cast<int>(i));
+    }
+    if (open.empty()) return -1;
+    return open[static_cast<std::size_t>(rt().random().irandom(static_cast<int>(open.size()) - 1))];
+}
+
+Instance* item_at(const obj_g6_control& c, int k) {
+    if (k < 0 || k >= static_cast<int>(c.pick_array.size())) return nullptr;
+    return rt().find(c.pick_array[static_cast<std::size_t>(k)]);
+}
+
+obj_g6_piece* piece_at(const obj_g6_control& c, int k) {
+    if (k < 0 || k >= static_cast<int>(c.pieces.size())) return nullptr;
+    return dynamic_cast<obj_g6_piece*>(rt().find(c.pieces[static_cast<std::size_t>(k)]));
+}
+
+// A piece still loose, drawn uniformly; -1 when none is.
+int draw_piece(const obj_g6_control& c, bool loose_only) {
+    std::vector<int> open;
+    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+        obj_g6_piece* p = piece_at(c, static_cast<int>(i));
+        if (p && (!loose_only || p->is_enable)) open.push_back(static_cast<int>(i));
+    }
+    if (open.empty()) return -1;
+    return open[static_cast<std::size_t>(rt().random().irandom(static_cast<int>(open.size()) - 1))];
+}
+
 obj_g6_hand* make_hand(const Instance& at) {
     dlog("$CREATED$");
     return rt().instance_create<obj_g6_hand>(at.x, at.y, at.depth - in_front);
@@ -82,7 +118,20 @@ void obj_g6_hand::step() {
 
 void obj_g6_hand::draw_end() { draw_self(); }
 
-void obj_g6_hand::destroy() { dlog("$HAND_DESTROY$"); }
+void obj_g6_hand::destroy() {
+    dlog("$HAND_DESTROY$");
+    rt().path_stop(this);
+    if (path_ >= 0) rt().path_delete(path_);
+    path_ = -1;
+}
+
+void obj_g6_hand::path_end() {
+    // The glide's end comes first: a piece riding the same path is put down on its point
+    // before the path goes.
+    glide_end();
+    if (path_ >= 0) rt().path_delete(path_);
+    path_ = -1;
+}
 
 void obj_g6_hand::hide_now(int frames) {
     image_alpha = 0;
@@ -92,6 +141,11 @@ void obj_g6_hand::hide_now(int frames) {
 void obj_g6_hand::fade(int frames) {
     is_disappear = 1;
     alarm[show_alarm] = frames;
+}
+
+void obj_g6_hand::hold_off(int frames) {
+    hide_now(frames);
+    alarm[press_alarm] = -1;
 }
 
 void obj_g6_hand::alarm_event(int n) {
@@ -117,8 +171,26 @@ bool obj_g6_hand::find_target() {
                 return true;
             }
             return false;
+        case Family::pick: {
+            if (!c) return false;
+            target_pick_up_thing = draw_item(*c);
+            Instance* t = item_at(*c, target_pick_up_thing);
+            if (!t) return false;
+            x = t->x;
+            y = t->y;
+            return true;
+        }
+        case Family::puzzle: {
+            if (!c) return false;
+            target_piece = draw_piece(*c, true);
+            dlog("$TARGET_PIECE$: " + std::to_string(target_piece));
+            obj_g6_piece* p = piece_at(*c, target_piece);
+            if (!p) return false;
+            x = p->x;
+            y = p->y;
+            return true;
+        }
         default:
-            (void)c;
             return false;
     }
 }
@@ -160,13 +232,55 @@ void obj_g6_hand::press() {
             glide_to_ = open.front()->y + lever_below;
             break;
         }
+        case Family::pick: {
+            if (!c || c->pick_up_num <= 0) {
+                rt().instance_destroy(this);
+                return;
+            }
+            auto* t = dynamic_cast<obj_g6_pick_up_thing*>(item_at(*c, target_pick_up_thing));
+            if (global.racing_pick_tutorial == 1 && t && t->is_enable) {
+                t->on_press();
+                dlog("$EVENT_PERFORM$");
+            }
+            alarm[lift_alarm] = lift_delay;
+            break;
+        }
+        case Family::puzzle: {
+            obj_g6_piece* p = c ? piece_at(*c, target_piece) : nullptr;
+            if (!p || p->asm_point_coord.empty() || !p->is_enable) {
+                dlog(std::string(37, '^'));
+                image_index = 0;
+                fade(press_delay);
+                break;
+            }
+            Path path;
+            path.add_point(p->x, p->y, 10);
+            path.add_point(p->asm_point_coord.front().first, p->asm_point_coord.front().second, 50);
+            if (path_ >= 0) rt().path_delete(path_);
+            path_ = rt().path_add(path);
+            rt().path_start(this, path_, puzzle_glide_speed, 0, true);
+            if (global.racing_puzzle_tutorial && !p->md) p->carry(path_, puzzle_glide_speed);
+            break;
+        }
         default:
             alarm[lift_alarm] = lift_delay;
             break;
     }
 }
 
-void obj_g6_hand::glide_end() { alarm[lift_alarm] = 1; }
+void obj_g6_hand::glide_end() {
+    obj_g6_control* c = control();
+    if (c && current_family() == Family::puzzle && global.racing_puzzle_tutorial) {
+        obj_g6_piece* p = piece_at(*c, target_piece);
+        if (p && !p->md && p->is_enable) {
+            // The piece rode along: it lies on its point, and the drop places it.
+            p->end_carry(x, y);
+            p->md = 1;
+            p->on_release_global();
+        }
+    }
+    alarm[lift_alarm] = 1;
+}
 
 void obj_g6_hand::lift() {
     image_index = 0;
@@ -186,6 +300,17 @@ void show_race_hint(obj_g6_control& c) {
                 h->y = l->y - obj_g6_hand::lever_above;
             }
             break;
+        case Family::pick:
+            if (c.pick_up_num > 0 && c.target_iter < static_cast<int>(c.pick_array.size())) {
+                int k = draw_item(c);
+                if (Instance* t = item_at(c, k)) make_hand(*t)->target_pick_up_thing = k;
+            }
+            break;
+        case Family::puzzle: {
+            int k = draw_piece(c, false);
+            if (obj_g6_piece* p = piece_at(c, k)) make_hand(*p)->target_piece = k;
+            break;
+        }
         default:
             break;
     }

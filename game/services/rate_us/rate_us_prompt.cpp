@@ -13,13 +13,12 @@
 #include "game/core/util/dlog.h"
 #include "game/core/util/instances_named.h"
 #include "game/core/util/names.h"
+#include "game/core/util/outside_links.h"
 #include "game/services/package/room_tracking.h"
 #include "game/services/package_controller.h"
 
 namespace wy::game {
 namespace {
-
-constexpr const char* rate_click_file = "Rate_click";
 
 bool store_promo_shown() {
     for (auto* map : instances_with<StorePromoShown>(obj_menu_map_name)) {
@@ -60,12 +59,13 @@ std::string rate_us_label() {
     return "";
 }
 
-void run_rate_us_prompt(obj_QIB_andr& c) {
+void run_rate_us_prompt() {
     if (store_promo_shown()) return;
     std::string label = rate_us_label();
     if (!label.empty())
         send_event("rate_us_data", label, "session_" + std::to_string(global.runCount));
-    if (open_package_dialog("RATE_US")) c.show_rate = 1;
+    // The dialog marks itself shown when it is built; a refused one leaves the flag set.
+    open_package_dialog("RATE_US");
 }
 
 }  // namespace wy::game

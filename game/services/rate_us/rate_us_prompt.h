@@ -13,7 +13,7 @@ inline constexpr int rate_us_delay_steps = 33;  // 1.1 s
 // the house-menu return, each arming the prompt on the house map.
 void rate_us_map_triggers(obj_QIB_andr& controller);
 // The controller's alarm: reports and opens the dialog unless the store pop-up was shown.
-void run_rate_us_prompt(obj_QIB_andr& controller);
+void run_rate_us_prompt();
 // The report label of the first trigger flag that is set; empty when none is.
 std::string rate_us_label();
 

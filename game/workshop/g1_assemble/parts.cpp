@@ -11,6 +11,7 @@
 #include "game/workshop/g1_assemble/control.h"
 #include "game/workshop/g1_assemble/hand.h"
 #include "game/workshop/g1_assemble/puzzle.h"
+#include "game/workshop/banner_keep_out.h"
 
 namespace wy::game {
 namespace {
@@ -167,6 +168,7 @@ void obj_g1_part::end_step() {
         double k = puzzle_scale();
         image_xscale = image_yscale = barSc + (k - barSc) * std::min(d / growth_span, 1.0);
     }
+    keep_below_banner(*this);
     if (Instance* band = rt().find(drag)) {
         band->x = x;
         band->y = y;

@@ -78,6 +78,12 @@ void obj_g1_puzl::user_event(int n) {
     }
 }
 
+void obj_g1_puzl::take_banner_area() {
+    const BannerArea banner = Game::current().hooks().banner_area();
+    banner_delta_distance = banner.empty() ? 50 : 10;
+    banner_delta_shift = banner.empty() ? 0 : rt().view().y + banner.height;
+}
+
 double obj_g1_puzl::stack_top() const { return std::round(rt().view().y + banner_delta_distance); }
 
 double obj_g1_puzl::contour_left() const {
@@ -120,6 +126,7 @@ void obj_g1_puzl::build() {
         for (int pass = 0; pass < shuffle_passes; ++pass) rt().random().shuffle(rows);
     }
 
+    take_banner_area();
     double stack = stack_top();
     for (const PuzzleRow& row : rows) {
         std::string i = std::to_string(row.part_index);
@@ -175,6 +182,7 @@ void obj_g1_puzl::build() {
 }
 
 void obj_g1_puzl::check_parts() {
+    take_banner_area();
     double stack = stack_top();
     bool any_left = false;
     for (obj_g1_part* p : g1_parts()) {

@@ -20,8 +20,8 @@ public:
 
     std::string name;
     double k = 1;  // 1 - the banner share
-    double banner_delta_distance = 50;
-    double banner_delta_shift = 0;
+    double banner_delta_distance = 50;  // the first slot below the view's top
+    double banner_delta_shift = 0;      // every slot's extra drop below a banner
     double bar_marg = 5;
     double barPx = 90;
     int pz_ind = -1;
@@ -48,6 +48,8 @@ public:
     void lift_down();
 
 private:
+    // The shelf starts close to the top, below the banner, while one can show.
+    void take_banner_area();
     double stack_top() const;
     // Edges of the contour as drawn now.
     double contour_left() const;

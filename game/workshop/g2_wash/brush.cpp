@@ -81,7 +81,7 @@ void obj_g2_brush::on_press() {
     mdx = x - mt_mouse_x;
 }
 
-void obj_g2_brush::on_release() {
+void obj_g2_brush::on_release_global() {
     if (!md) return;
     md = false;
     if (rolling) alarm[hint_alarm] = hint_delay;
@@ -104,7 +104,8 @@ void obj_g2_brush::end_step() {
     if (!wash) return;
     ht = false;
     for (double h = y - 250; h <= y + 230; h += 20) {
-        bool changed = stage == 0 ? wash->brush_scrub(x) : wash->brush_clear(x);
+        const double at = reach(x, *wash);
+        bool changed = stage == 0 ? wash->brush_scrub(at) : wash->brush_clear(at);
         if (changed || wash->on_machine(x, h)) ht = true;
         if (move_out || !alive()) return;
     }
@@ -112,9 +113,15 @@ void obj_g2_brush::end_step() {
     loop_gain(rotate_so, ht ? 1 : 0, loop_ms);
     if (stage == 1) {
         wash->stage = 1;
-        wash->brush_scrub(maxx);
-        if (x <= home_x + 10) wash->brush_clear(minx);
+        wash->brush_scrub(reach(maxx, *wash));
+        if (x <= home_x + 10) wash->brush_clear(reach(minx, *wash));
     }
+}
+
+double obj_g2_brush::reach(double bx, const obj_g2_bubleholder& wash) const {
+    if (bx >= maxx) return std::max(bx, wash.soap.right());
+    if (bx <= minx) return std::min(bx, wash.soap.left() + 1);  // just inside: column 0 on
+    return bx;
 }
 
 void obj_g2_brush::alarm_event(int n) {

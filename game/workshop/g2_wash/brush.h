@@ -6,6 +6,8 @@
 
 namespace wy::game {
 
+class obj_g2_bubleholder;
+
 class obj_g2_brush : public mtObj {
     WY_OBJECT(obj_g2_brush, mtObj)
 public:
@@ -28,7 +30,8 @@ public:
     void end_step() override;
     void alarm_event(int n) override;
     void on_press() override;
-    void on_release() override;
+    // The holding finger lifted, over the tool or not (the tool may lag behind it).
+    void on_release_global() override;
     void room_end() override;
 
     void bring_in();
@@ -39,6 +42,10 @@ public:
     bool flying() const { return flight_.active; }
 
 private:
+    // Where the brush at `bx` reaches on the soap grid: its travel stops short of a wide
+    // machine's edge columns, so each end of the travel reaches that edge of the grid.
+    double reach(double bx, const obj_g2_bubleholder& wash) const;
+
     StraightFlight flight_;
 };
 

@@ -73,7 +73,7 @@ void obj_g2_foamgun::on_press() {
     if (!audio_is_playing(snd_soap_spray_over)) soap_so = start_loop(snd_soap_spray_over, 0);
 }
 
-void obj_g2_foamgun::on_release() {
+void obj_g2_foamgun::on_release_global() {
     if (!md) return;
     if (obj_g2_bubleholder* w = wash_state()) w->foam_check(*this);
     md = false;

@@ -24,7 +24,8 @@ public:
     void end_step() override;
     void alarm_event(int n) override;
     void on_press() override;
-    void on_release() override;
+    // The holding finger lifted, over the tool or not (the tool may lag behind it).
+    void on_release_global() override;
     void room_end() override;
     void destroy() override;  // the hose goes with it
 

@@ -21,6 +21,7 @@ public:
     int rows() const { return h_; }
     int count() const { return count_; }  // cells on the machine
     double left() const { return left_; }
+    double right() const { return left_ + step_ * w_; }
     double step() const { return step_; }
     double point_x(int i) const { return left_ + step_ * i; }
     double point_y(int j) const { return top_ + step_ * j; }

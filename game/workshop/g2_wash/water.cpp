@@ -79,7 +79,7 @@ void obj_g2_water_figater::on_press() {
     }
 }
 
-void obj_g2_water_figater::on_release() {
+void obj_g2_water_figater::on_release_global() {
     if (!md) return;
     md = false;
     if (!move_out) alarm[hint_alarm] = 7 * 30;
@@ -129,7 +129,8 @@ void obj_g2_water_figater::end_step() {
     if (stage == 0 && wash->hit.share(wash->brush_prog) > 0.82) stage = 1;
     loop_gain(wsnd, ht ? 0 : plain_gain, loop_ms);
     loop_gain(wosnd, ht ? plain_gain : 0, loop_ms);
-    if (stage == 1 && x < wash->pic_left() + 50) {
+    // Back at the machine's left end, or at the end of its travel when the machine is wider.
+    if (stage == 1 && (x < wash->pic_left() + 50 || x <= minx)) {
         md = false;
         if (!flight_.active) flight_end();
     }

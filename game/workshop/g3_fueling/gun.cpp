@@ -10,6 +10,7 @@
 #include "game/core/util/analytics.h"
 #include "game/workshop/g3_fueling/control.h"
 #include "game/workshop/g3_fueling/machine.h"
+#include "game/workshop/banner_keep_out.h"
 #include "game/workshop/mini_game_control.h"
 
 namespace wy::game {
@@ -107,6 +108,7 @@ void obj_g3_gun::step() {
         }
     }
     stay_in_view();
+    keep_below_banner(*this);
 }
 
 void obj_g3_gun::stay_in_view() {

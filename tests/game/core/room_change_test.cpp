@@ -98,6 +98,11 @@ TEST_F(RoomChangeTest, NoSlideWhileAFadeRuns) {
     room_goto_f(rm_loading);
     ASSERT_TRUE(room_changed_to(rm_loading));
     write_pngs(room_sprite_list(rm_parental_d), 64, 64);
+    // The parent corner's page, built at each entry, loads its own pictures.
+    write_pngs({{"", "qib_android/ANDROID/all/btn_long.png"},
+                {"", "qib_android/ANDROID/dlg_3_2_Paid/pic-smile_rm7_3_2_parent_corner_paid.png"},
+                {"", "qib_android/ANDROID/dlg_3_2_Paid/pic3_rm7_3_2_parent_corner_paid.png"}},
+               64, 64);
     room_goto_s(rm_parental_d);
     EXPECT_EQ(rt().first<obj_scTrans_s>(), nullptr);
     ASSERT_TRUE(room_changed_to(rm_parental_d));

@@ -1,6 +1,7 @@
 #pragma once
-// A game standing in the parent-corner room, with a picture for the kit's elements and the
-// real SDL event pump feeding the game's input as a window would.
+// A game standing in the parent-corner room without its page, so that the room holds only the
+// kit elements a test makes, with a picture for them and the real SDL event pump feeding the
+// game's input as a window would.
 #include <SDL2/SDL.h>
 
 #include "engine/files/ini_file.h"
@@ -20,6 +21,10 @@ protected:
             if (!own_assets) o.runtime.asset_dir = WY_ASSETS_DIR;
             o.runtime.dev = dev;
             if (with_project) o.runtime.project_dir = project_dir();
+            o.subsystems.push_back({"no parent-corner page", [](GameSetup& setup) {
+                                        setup.hooks().build_parent_corner_page =
+                                            [](const std::string&, std::vector<int>&) {};
+                                    }});
         });
         rt().room_goto(rm_parental_d);
         step(3);

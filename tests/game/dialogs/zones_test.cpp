@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Zones, ALinkOutsideTheParentCornerOpensTheGateOnlyThenThePage) {
     start(false);
-    global.site_url = "https://example.org";
+    global.maker_site_url = "https://example.org";
     rt().room_goto(rm_menu_map);
     step(3);
     zone("qib_spr_privacy_policy");
@@ -59,7 +59,7 @@ TEST_F(Zones, ALinkOutsideTheParentCornerOpensTheGateOnlyThenThePage) {
 
 TEST_F(Zones, InTheParentCornerTheTermsOpenAtOnce) {
     start(false);
-    global.site_url = "https://example.org";
+    global.maker_site_url = "https://example.org";
     zone("qib_spr_term_of_use");
     tap(350, 250);
     EXPECT_EQ(rt().first<obj_captcha>(), nullptr);

@@ -1,12 +1,16 @@
 #pragma once
-// Races where the lever and choose challenges are the real ones and a bot plays them as a
-// child would: it reads levers and answer buttons from the instances and drags or taps them in
-// room coordinates. Pick-up and puzzle stops are still solved by the stand-in.
+// Races where the four challenge families are the real ones and a bot plays them as a child
+// would: it reads answer buttons, levers, items and pieces from the instances and taps or drags
+// them in room coordinates. Where the hand demonstrates (its target's touch is off) the bot
+// waits for it, then plays what is left.
 #include <algorithm>
 
 #include "game/core/room_change.h"
+#include "game/core/touch/obj_btn.h"
 #include "game/racing/challenges/choose.h"
 #include "game/racing/challenges/lever.h"
+#include "game/racing/challenges/pickup.h"
+#include "game/racing/challenges/puzzle.h"
 #include "tests/game/racing/race_fixture.h"
 
 namespace wy::game::test {
@@ -17,6 +21,8 @@ protected:
         RaceTest::SetUp();
         plug_lever_family();
         plug_choose_family();
+        plug_pick_family();
+        plug_puzzle_family();
     }
 
     // Stores the four racing tutorials as over, or `tutorial`'s alone still to play.
@@ -50,6 +56,26 @@ protected:
         return open;
     }
 
+    // The current challenge's items still to tap, left to right.
+    std::vector<obj_g6_pick_up_thing*> open_items() {
+        std::vector<obj_g6_pick_up_thing*> open;
+        for (InstanceId id : control()->pick_array) {
+            auto* t = dynamic_cast<obj_g6_pick_up_thing*>(rt().find(id));
+            if (t && t->is_enable) open.push_back(t);
+        }
+        return open;
+    }
+
+    // The current puzzle's pieces still loose, in bar order.
+    std::vector<obj_g6_piece*> loose_pieces() {
+        std::vector<obj_g6_piece*> open;
+        for (InstanceId id : control()->pieces) {
+            auto* p = dynamic_cast<obj_g6_piece*>(rt().find(id));
+            if (p && p->is_enable) open.push_back(p);
+        }
+        return open;
+    }
+
     // Pulls the lever from its top to below its end and lets go.
     void pull(const obj_g6_lever_a& l) {
         double x = l.x, y = l.y;
@@ -60,8 +86,64 @@ protected:
         bot->release(x, y + 100);
     }
 
-    // Plays the stop the camera rests at until its challenge is solved. Answer buttons are
-    // tried from left to right, so wrong answers come up too.
+    // Grabs the piece where it is, carries it in ten steps to (x, y) and lets go there.
+    void drag_piece(const obj_g6_piece& p, double x, double y) {
+        double x0 = p.x, y0 = p.y;
+        bot->press(x0, y0);
+        std::vector<Point> path;
+        for (int i = 1; i <= 10; ++i)
+            path.push_back({x0 + (x - x0) * i / 10, y0 + (y - y0) * i / 10});
+        bot->drag(path);
+        bot->release(x, y);
+    }
+
+    // One move of the child at the current stop; false when nothing can be touched (the hand
+    // is demonstrating, or a placed piece or a tapped item is still on its way). The first
+    // drop of a puzzle misses on purpose and along the bar, so a piece also flies home.
+    bool child_move(Family family) {
+        switch (family) {
+            case Family::choose: {
+                std::vector<obj_g6_btn_choose*> open = open_buttons();
+                std::sort(open.begin(), open.end(), [](auto* a, auto* b) { return a->x < b->x; });
+                if (open.empty() || !open.front()->mt_enable) return false;
+                bot->tap(*open.front());  // left to right, so wrong answers come up too
+                bot->step(obj_btn::bounce_frames + 2);
+                return true;
+            }
+            case Family::lever: {
+                obj_g6_lever_a* l = open_lever();
+                if (!l || !l->mt_enable) return false;
+                pull(*l);
+                return true;
+            }
+            case Family::pick: {
+                std::vector<obj_g6_pick_up_thing*> open = open_items();
+                if (open.empty() || !open.front()->mt_enable) return false;
+                bot->tap(*open.front());
+                return true;
+            }
+            case Family::puzzle: {
+                for (obj_g6_piece* p : loose_pieces()) {
+                    if (!p->mt_enable || p->asm_point_coord.empty()) continue;
+                    if (!missed_) {
+                        missed_ = true;
+                        drag_piece(*p, p->x - 300, p->y);
+                    } else {
+                        auto [x, y] = p->asm_point_coord.front();
+                        drag_piece(*p, x, y);
+                    }
+                    return true;
+                }
+                return false;
+            }
+            case Family::none:
+                break;
+        }
+        return false;
+    }
+
+    // Plays the stop the camera rests at until its challenge is solved, waiting while the hand
+    // demonstrates; checks challenge_index grew by one.
     void play_stop() {
         ASSERT_TRUE(bot->wait_until([&] { return at_stop(); }, 30 * 30));
         bot->step(2);
@@ -70,36 +152,23 @@ protected:
         const bool first = c->is_first_challenge != 0;
         const std::string name = c->challenge_name;
         SCOPED_TRACE(name);
-        auto solved = [&] {
+        const Family family = challenge_family(name);
+        missed_ = false;
+        auto solved = [&] { return global.challenge_index != index; };
+        for (int frames = 0; !solved() && frames < 30 * 30; ++frames) {
+            if (!child_move(family)) bot->step();
+        }
+        ASSERT_TRUE(solved()) << "the stop stays unsolved";
+        EXPECT_EQ(global.challenge_index, index + 1);
+        auto over = [&] {
             obj_g6_control* now = control();
             return !now || now->win || (first && !now->is_first_challenge);
         };
-        switch (challenge_family(name)) {
-            case Family::lever: {
-                obj_g6_lever_a* l = open_lever();
-                ASSERT_NE(l, nullptr);
-                pull(*l);
-                break;
-            }
-            case Family::choose: {
-                for (int tries = 0; tries < 6 && global.challenge_index == index; ++tries) {
-                    std::vector<obj_g6_btn_choose*> open = open_buttons();
-                    ASSERT_FALSE(open.empty()) << "no answer left";
-                    std::sort(open.begin(), open.end(),
-                              [](auto* a, auto* b) { return a->x < b->x; });
-                    bot->tap(*open.front());
-                    bot->step(obj_btn::bounce_frames + 2);
-                }
-                break;
-            }
-            default:
-                global.challenge_index += 1;
-                complete_challenge();
-                break;
-        }
-        ASSERT_TRUE(bot->wait_until(solved, 30 * 10)) << "the stop stays unsolved";
+        ASSERT_TRUE(bot->wait_until(over, 30 * 15)) << "the solved stop does not end";
         EXPECT_EQ(global.challenge_index, index + 1);
     }
+
+    bool missed_ = false;
 };
 
 }  // namespace wy::game::test

@@ -13,7 +13,9 @@
 #include "game/workshop/g1_assemble/control.h"
 #include "game/workshop/g1_assemble/parts.h"
 #include "game/workshop/g1_assemble/puzzle.h"
+#include "game/services/ads_object.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/game/services/scripted_ads.h"
 #include "tests/support/play_bot.h"
 #include "tests/support/stage_player.h"
 
@@ -105,6 +107,55 @@ TEST_F(Assemble, TheFirstTutorialStartsWithFourPartsPlacedAndReportsNoProgress) 
     assemble_all();
     for (const auto& e : bot->analytics())
         EXPECT_EQ(e.dump().find("match_puzzle_"), std::string::npos) << e.dump();
+}
+
+// With a banner at the top left the shelf starts just below it and a part dragged up into it
+// is pushed below it; where no banner can show the shelf starts 50 px down and a part goes up
+// to the top edge.
+TEST_F(Assemble, TheShelfAndTheDraggedPartsKeepOutOfTheBanner) {
+    for (bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "banner room" : "no banner room");
+        ScriptedAds ads;
+        start_game([&](GameOptions& o) {
+            o.runtime.asset_dir = WY_ASSETS_DIR;
+            o.platform.services.ads = &ads;
+        });
+        bot = std::make_unique<wy::test::PlayBot>(rt());
+        ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_mediation>() != nullptr; }, 600));
+        global.is_ads_banner = 1;
+        global.ads_banner_list = listed ? std::vector<int>{rm_g1_assemble} : std::vector<int>{};
+        start_stage(0, 0);
+        ASSERT_TRUE(bot->wait_room(rm_g1_assemble, 120));
+        ASSERT_TRUE(bot->wait_until([&] { return !g1_parts().empty(); }, 30));
+        const obj_mediation* m = rt().first<obj_mediation>();
+        const double banner_bottom = listed ? m->delta_y : 0;
+        ASSERT_GT(m->delta_x, obj_g1_bar::full_width);
+
+        Renderer& r = rt().renderer();
+        auto top = [&](const obj_g1_part& p) {
+            return p.y - r.sprite_get_yoffset(p.sprite_index) * p.image_yscale;
+        };
+        obj_g1_part* first = g1_parts().front();
+        EXPECT_EQ(first->y, std::round((listed ? 10 : 50) + first->bheight / 2) + banner_bottom);
+        for (obj_g1_part* p : g1_parts()) EXPECT_GE(top(*p), banner_bottom) << "part " << p->ind;
+
+        // Still held after the banner shows (40 frames in), and up into its corner.
+        ASSERT_TRUE(bot->wait_until([&] { return ads.banner_visible(); }, 45) == listed);
+        bot->press(first->x, first->y);
+        bot->drag({{150, 150}, {150, 20}, {120, -30}});
+        EXPECT_TRUE(first->md);
+        if (listed) {
+            EXPECT_NEAR(top(*first), banner_bottom, 1e-9);
+        } else {
+            EXPECT_EQ(first->y, 0);
+        }
+        bot->release(120, -30);
+        // The restack after the miss keeps the shelf below the banner.
+        ASSERT_TRUE(bot->wait_until([&] { return !first->busy; }, 120));
+        EXPECT_EQ(first->y, first->home_y);
+        EXPECT_GE(top(*first), banner_bottom);
+        game.reset();
+    }
 }
 
 // The developer's layout tools: End held while the puzzle is built opens the silhouettes for

@@ -13,7 +13,9 @@
 #include "game/workshop/g3_fueling/gun.h"
 #include "game/workshop/g3_fueling/machine.h"
 #include "game/workshop/g3_fueling/pump.h"
+#include "game/services/ads_object.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/game/services/scripted_ads.h"
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
@@ -21,8 +23,11 @@ namespace {
 
 class Fueling : public GameTest {
 protected:
-    void start() {
-        start_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
+    void start(AdsService* ads = nullptr) {
+        start_game([&](GameOptions& o) {
+            o.runtime.asset_dir = WY_ASSETS_DIR;
+            if (ads) o.platform.services.ads = ads;
+        });
         bot = std::make_unique<wy::test::PlayBot>(rt());
         ASSERT_TRUE(bot->wait_room(rm_langsel, 300));
     }
@@ -116,6 +121,33 @@ TEST_F(Fueling, TheNozzleSnapsInOnlyWithinSixtyPixelsOfTheTank) {
     drop_nozzle(59);
     EXPECT_TRUE(gun->busy);
     ASSERT_TRUE(bot->wait_until([&] { return gun->image_index == 1; }, 60));
+}
+
+// With a banner shown at the top left the nozzle dragged up stops below it; where no banner
+// can show it goes up to the view's top.
+TEST_F(Fueling, TheNozzleIsNotDraggedIntoTheBanner) {
+    for (bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "banner room" : "no banner room");
+        ScriptedAds ads;
+        start(&ads);
+        ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_mediation>() != nullptr; }, 600));
+        global.is_ads_banner = 1;
+        global.ads_banner_list = listed ? std::vector<int>{rm_g3_fueling} : std::vector<int>{};
+        enter();
+        ASSERT_TRUE(bot->wait_until([&] { return ads.banner_visible(); }, 45) == listed);
+        const obj_mediation* m = rt().first<obj_mediation>();
+        const double banner_bottom = listed ? m->delta_y : 0;
+        ASSERT_GT(m->delta_x, 200);
+
+        bot->press(gun->x, gun->y);
+        bot->drag({{200, 150}, {200, 10}, {180, -40}});
+        Renderer& r = rt().renderer();
+        const double top = gun->y - r.sprite_get_yoffset(gun->sprite_index) * gun->image_yscale;
+        EXPECT_TRUE(gun->md);
+        EXPECT_NEAR(top, banner_bottom, 1e-9);
+        bot->release(180, -40);
+        game.reset();
+    }
 }
 
 // Each row: what the fingers do once the pump phase has begun, and the strokes it makes.

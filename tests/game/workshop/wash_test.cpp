@@ -19,6 +19,7 @@
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
+#include "tests/support/stage_player.h"
 
 namespace wy::game::test {
 namespace {
@@ -156,6 +157,32 @@ TEST(WashGrid, ACountOfZeroIsDoneAndOtherCountsShareTheirProgress) {
     };
     for (Case k : {Case{-50, 0}, Case{0, 0}, Case{35, 1}, Case{120, 5}, Case{900, 10}})
         EXPECT_EQ(half.front(k.x, 1024), k.front) << k.x;
+}
+
+// A machine wider than the brush's and the water's travel (its grid runs past both ends of
+// it): each end of the travel reaches that edge of the grid, so the wash can be finished.
+TEST_F(Wash, AMachineWiderThanTheToolsTravelIsWashedToTheEnd) {
+    enter(1, 8, false);
+    const obj_g2_bubleholder* w = wash_state();
+    EXPECT_LT(w->soap.left() + w->soap.step() / 2, obj_g2_brush::minx);
+    EXPECT_GT(w->soap.right() - w->soap.step(), obj_g2_brush::maxx);
+    wy::test::StagePlayer(*bot).play_wash();
+    EXPECT_NE(rt().room(), rm_g2_wash);
+}
+
+// The gun stops at the view's edge while the finger goes on: lifted there, off the gun, the
+// finger still lets go of it, and the gun is done once most of the machine is foamed.
+TEST_F(Wash, TheGunLetGoOffItselfIsReleased) {
+    enter(0, 1, false);
+    obj_g2_foamgun* g = gun();
+    ASSERT_TRUE(bot->wait_until([&] { return g->mt_enable; }, 30));
+    bot->press(g->x, g->y);
+    ASSERT_TRUE(g->md);
+    bot->drag({{g->x + 400, g->y}, {1020, g->y}});
+    bot->release(1020, g->y);
+    EXPECT_FALSE(g->md);
+    foam_the_machine();
+    EXPECT_TRUE(bot->wait_until([&] { return gun() == nullptr; }, 120)) << "the gun flies off";
 }
 
 // A machine whose picture covers no grid point still goes through every phase.

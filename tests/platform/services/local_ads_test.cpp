@@ -9,7 +9,7 @@
 
 #include "platform/net/curl_network.h"
 #include "tests/engine/files/temp_dir.h"
-#include "tests/tools/services/services_tool_process.h"
+#include "tests/support/service_processes.h"
 
 namespace wy::services {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/net/url.h"
 #include "tests/engine/files/temp_dir.h"
 #include "tests/platform/net/loopback_server.h"
-#include "tests/tools/services/services_tool_process.h"
+#include "tests/support/service_processes.h"
 
 namespace wy::services {
 namespace {

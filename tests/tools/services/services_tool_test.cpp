@@ -6,8 +6,8 @@
 #include "engine/files/fs.h"
 #include "platform/net/curl_network.h"
 #include "tests/engine/files/temp_dir.h"
+#include "tests/support/service_processes.h"
 #include "tests/tools/services/await_reply.h"
-#include "tests/tools/services/services_tool_process.h"
 #include "tools/services/loopback_http.h"
 #include "tools/services/service_routes.h"
 
@@ -52,6 +52,12 @@ TEST_F(ServicesToolTest, AnswersEveryRouteOnAFreeLoopbackPort) {
         {"/ads/banner.png", 200, "banner-bytes"},
         {"/packs/house/pack_forge.zip", 200, "zip-bytes"},
         {"/nothing", 404, ""},
+        // Failures on demand, for the clients' error paths; only codes of failure.
+        {"/status/500", 500, ""},
+        {"/status/503", 503, ""},
+        {"/status/200", 404, ""},
+        {"/status/5000", 404, ""},
+        {"/status/50x", 404, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -69,6 +75,22 @@ TEST_F(ServicesToolTest, AnswersEveryRouteOnAFreeLoopbackPort) {
         net, net.http_post(tool.url("/analytics"), "{\"event\":\"a\"}\n", "application/x-ndjson"));
     EXPECT_EQ(posted["http_status"], 200);
     EXPECT_EQ(files::read_file(root + "/analytics_received.jsonl"), "{\"event\":\"a\"}\n");
+}
+
+TEST_F(ServicesToolTest, LogsEveryRequestAnsweredOnALineOfItsOwn) {
+    const std::string log = path("requests.log");
+    ServicesToolProcess tool(root, {"--request-log", log});
+    ASSERT_GT(tool.port(), 0);
+    net::CurlNetwork net;
+    await_reply(net, net.http_get(tool.url("/icons/0.png")));
+    await_reply(net, net.http_get(tool.url("/get_promo.php?name=com.maker.trucks")));
+    await_reply(net, net.http_get(tool.url("/status/500")));
+    await_reply(net, net.http_post(tool.url("/analytics"), "{}\n", "application/x-ndjson"));
+    EXPECT_EQ(files::read_file(log),
+              "GET /icons/0.png 200\n"
+              "GET /get_promo.php?name=com.maker.trucks 200\n"
+              "GET /status/500 500\n"
+              "POST /analytics 200\n");
 }
 
 TEST_F(ServicesToolTest, ServesNothingOutsideItsFolder) {

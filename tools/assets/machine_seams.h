@@ -1,0 +1,47 @@
+#pragma once
+// Where a machine comes apart into puzzle parts: along the seams between the components its
+// drawing is made of (cab, body, bed, boom, tool, tracks, wheels), so each part is whole
+// components and reads as them. Works on a piece map (render_pieces) drawn on a picture
+// centred on the machine's centre, at scale 1.
+#include <cstddef>
+#include <vector>
+
+#include "tools/assets/canvas.h"
+#include "tools/assets/machine_drawing.h"
+
+namespace wy::assets {
+
+// Which component lies on top at each pixel, -1 where none does or where a wheel that is a
+// part of its own covers it.
+struct Components {
+    int width = 0, height = 0;
+    std::vector<int> piece;
+    int count = 0;
+    std::vector<double> area;
+    std::vector<Point> centre;  // of each component's pixels, from the picture's centre
+
+    int at(int x, int y) const { return piece[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Components read_components(const Canvas& pieces, int count, const std::vector<Wheel>& whole);
+
+// Each component's place among `centres` (the parts' given centres): every part gets the one
+// component that together lie nearest their centres, every other component joins the part it
+// shares the longest seam with. Empty when there are fewer components than centres.
+std::vector<int> match_components(const Components& c, const std::vector<Point>& centres);
+
+// Which part row owns each pixel of the picture.
+struct PartMap {
+    int width = 0, height = 0;
+    std::vector<int> row;
+
+    bool empty() const { return row.empty(); }
+    // The row at a point from the picture's centre; -1 outside the picture.
+    int at(Point p) const;
+};
+
+// Owners from each component's row (-1 for none), spread out to every pixel so the soft edges
+// of the machine and points beside it have the row nearest them.
+PartMap part_map(const Components& c, const std::vector<int>& component_row);
+
+}  // namespace wy::assets
