@@ -105,7 +105,10 @@ const std::vector<RoomCase> every_room = {
     {"map", rm_menu_map},
     {"A/B map", rm_menu_map_blur, 0, 0, false, [] { global.ab_test_menu = 1; }},
     {"house menu", rm_menu, 0, 5},
-    {"premenu cards", rm_premenu_cards, 1, 2},
+    // No route enters the premenu and nothing fills its card order, which leaves only the
+    // coming-soon card and no way out by touch; its cards as a main menu of that form has them.
+    {"premenu cards", rm_premenu_cards, 1, 2, false,
+     [] { global.buildings_order = global.buildings_order_list; }},
     {"album", rm_collection},
     {"assemble", rm_g1_assemble, 0, 0},
     {"fueling", rm_g3_fueling, 0, 0},
