@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/net/network.h"
+#include "engine/packs/fake_pack_service.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/state/room_table.h"
 #include "game/menus/map/obj_exit.h"
@@ -19,6 +20,18 @@
 #include "tests/support/play_bot.h"
 
 namespace wy::game::test {
+
+// The pack service of a device without a connection: every download it is asked for ends in
+// an error at once, as a failed connection ends it.
+class OfflinePackService : public FakePackService {
+public:
+    PackDownload start_download(const std::string& request) override {
+        PackDownload download = FakePackService::start_download(request);
+        send_error(download.request);
+        return download;
+    }
+    bool reachable() const override { return false; }
+};
 
 class PlayedGameTest : public GameTest {
 protected:
@@ -44,9 +57,10 @@ protected:
         start_game([&](GameOptions& o) {
             o.runtime.asset_dir = WY_ASSETS_DIR;
             o.platform.renderer = gl.renderer();
-            // Offline, as a device without a connection: every request fails at once, where
-            // the scripted network would leave a pack download waiting for ever.
+            // Offline, as a device without a connection: every request and every pack
+            // download fails at once.
             o.platform.network = &offline;
+            o.platform.packs = &offline_packs;
             if (adjust) adjust(o);
         });
         bot = std::make_unique<wy::test::PlayBot>(rt());
@@ -133,6 +147,7 @@ protected:
     }
 
     NullNetwork offline;
+    OfflinePackService offline_packs;
     wy::test::HeadlessGlRenderer gl;
     std::unique_ptr<wy::test::PlayBot> bot;
 };
