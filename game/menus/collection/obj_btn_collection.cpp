@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/files/stored_number.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/draw/draw_shaders.h"
 #include "game/core/room_change.h"
@@ -28,7 +29,7 @@ int serial_of_store() {
     auto store = load_saved_map(collection_file);
     if (!store || !store->is_object()) return 0;
     auto it = store->find("serial");
-    return it != store->end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
+    return it != store->end() && it->is_number() ? files::stored_int(it->get<double>()) : 0;
 }
 
 void report_first_menu_tap() {

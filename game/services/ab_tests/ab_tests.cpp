@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/files/stored_number.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/settings_file.h"
@@ -19,7 +20,7 @@ constexpr const char* new_year_section = "ab_test_new_year";
 constexpr int not_in_menu_test = -10;
 
 int stored(const files::IniFile& ini, const char* section, const char* key) {
-    return static_cast<int>(ini.read_real(section, key, -1));
+    return files::stored_int(ini.read_real(section, key, -1), INT_MIN, INT_MAX, -1);
 }
 
 int draw_group(int from, int to) { return rt().random().irandom_range(from, to); }
@@ -52,10 +53,10 @@ void last_played_defaults() {
         progress["last_played_house"] = global.buildings_order_list.front();
     if (!progress.contains("last_played_stage")) progress["last_played_stage"] = 0;
     global.last_played_house = progress["last_played_house"].is_number()
-                                   ? progress["last_played_house"].get<int>()
+                                   ? files::stored_int(progress["last_played_house"].get<double>())
                                    : global.last_played_house;
     global.last_played_stage = progress["last_played_stage"].is_number()
-                                   ? progress["last_played_stage"].get<int>()
+                                   ? files::stored_int(progress["last_played_stage"].get<double>())
                                    : global.last_played_stage;
 }
 

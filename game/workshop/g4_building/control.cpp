@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/audio/audio_api.h"
+#include "engine/files/stored_number.h"
 #include "engine/runtime/runtime.h"
 #include "engine/skeleton/instance_api.h"
 #include "game/content/build_scenes.h"
@@ -162,7 +163,7 @@ void obj_g4_control::show_hint() {
         first_help = false;
         hand->tutorial_help = true;
     }
-    int help = static_cast<int>(settings_open().read_real("game", "g4_help", default_help));
+    int help = files::stored_int(settings_open().read_real("game", "g4_help", default_help));
     if (help > 0) settings_write_real("game", "g4_help", help - 1);
     alarm[hint_alarm] = hint_repeat;
 }

@@ -71,7 +71,9 @@ void obj_pack_http::start() {
     if (pack.empty()) return;
     pending_pack = pack;
     last_loaded_size = -1;
-    alarm[stall_alarm] = -1;
+    // Armed from the start: a service that never answers fails the download as a stall does,
+    // instead of leaving its overlay over the room for ever.
+    alarm[stall_alarm] = stall_frames;
     PackDownload download = send_download(pending_pack);
     request = download.request;
     if (state_is_ready(assets_packs_state(pending_pack))) {

@@ -1,12 +1,13 @@
 #pragma once
 // One pack download. It sends one request to the asset-pack service, follows that request's
-// events alone, fails when the downloaded size has not changed for 6 seconds (leaving the
-// service's download alone), records a completed pack and, for a single house pack or a voice
-// pack, moves the game on (into the assemble game of the chosen house, or to the map in the new
-// language). A service error sends the request once more, for the service to finish unwatched,
-// and fails. It reports through its success, failure and cancel call-backs, user events of the
-// instances given; whatever ends the download, the downloader is gone afterwards, also when
-// its failure call-back has no instance left.
+// events alone, fails when no event has come for 6 seconds after the start or the downloaded
+// size has not changed for 6 seconds (leaving the service's download alone), records a
+// completed pack and, for a single house pack or a voice pack, moves the game on (into the
+// assemble game of the chosen house, or to the map in the new language). A service error sends
+// the request once more, for the service to finish unwatched, and fails. It reports through its
+// success, failure and cancel call-backs, user events of the instances given; whatever ends the
+// download, the downloader is gone afterwards, also when its failure call-back has no instance
+// left.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -36,7 +36,7 @@ TEST_F(PackHttpTest, AHousePackDownloadsWithProgressAndEntersTheChosenHouse) {
     obj_pack_http* d = downloader();
     ASSERT_EQ(d->id, id);
     EXPECT_EQ(d->pending_pack, "hospital");
-    EXPECT_EQ(d->alarm[obj_pack_http::stall_alarm], -1);  // no stall timer before any progress
+    EXPECT_EQ(d->alarm[obj_pack_http::stall_alarm], obj_pack_http::stall_frames);
 
     packs.send_progress(300, 1000);
     step();

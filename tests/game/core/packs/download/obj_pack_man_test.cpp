@@ -1,5 +1,6 @@
 // The download overlay: idle, offline (as the pack service sees it), a map house's download,
-// Back before and after 80 %, a stall, a failure, and the house menu's next-house button.
+// Back before and after 80 %, a stall, a service that never answers, a failure, and the house
+// menu's next-house button.
 #include "game/core/packs/download/obj_pack_man.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,19 @@ TEST_F(PackManTest, ADownloadThatStallsForSixSecondsFailsWithTheErrorDialog) {
     step();
     EXPECT_TRUE(house->events.empty());
     EXPECT_EQ(overlay->load_, 0);
+}
+
+TEST_F(PackManTest, ADownloadTheServiceNeverAnswersFailsAfterSixSecondsWithTheErrorDialog) {
+    begin();
+    download_from_house();
+    step(obj_pack_http::stall_frames - 1);
+    ASSERT_EQ(downloaders().size(), 1u);
+    EXPECT_EQ(overlay->load_, 1);
+    step();
+    EXPECT_EQ(packs.cancel_calls(), 0);  // the service may still deliver it
+    expect_error_dialog();
+    expect_idle_again();
+    EXPECT_TRUE(house->events.empty());
 }
 
 TEST_F(PackManTest, AFailedDownloadReusesTheOpenDialog) {
