@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 19> table_languages = {
     "nl", "pl", "pt", "ro", "th", "tr", "uk", "vi", "zh"};
 constexpr std::string_view maker = "Pexmoor";
 constexpr std::string_view placeholder = "$_";
+constexpr std::string_view other_placeholder = "_$";
+constexpr std::string_view obj_QIB_name = "obj_QIB";
 
 nlohmann::json embedded_doc() {
     const embedded::EmbeddedFile& file = embedded::package_text_files().front();
@@ -42,10 +44,28 @@ const Texts& texts() {
     return t;
 }
 
-std::string replace_first(std::string text, std::string_view with) {
-    std::size_t at = text.find(placeholder);
-    if (at != std::string::npos) text.replace(at, placeholder.size(), with);
+std::string replace_first(std::string text, std::string_view with,
+                          std::string_view mark = placeholder) {
+    std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), with);
     return text;
+}
+
+// The stored text of the key, or the answer for a key not in the list or without a text.
+std::optional<std::string> stored_text(const PackageTextTable& table, std::string_view key,
+                                       bool& found) {
+    found = false;
+    auto at = std::find(table.loc_key.begin(), table.loc_key.end(), key);
+    if (at == table.loc_key.end()) return "invalid key";
+    auto index = static_cast<std::size_t>(at - table.loc_key.begin());
+    if (index >= table.loc_val.size()) return std::nullopt;
+    found = true;
+    return table.loc_val[index];
+}
+
+const PackageTextTable* table_of(std::string_view controller) {
+    std::vector<PackageTextOwner*> owners = instances_with<PackageTextOwner>(controller);
+    return owners.empty() ? nullptr : &owners.front()->package_texts;
 }
 
 }  // namespace
@@ -66,25 +86,42 @@ void qib_scr_loc_text(PackageTextTable& table) {
     if (found != texts().end()) table.loc_val = found->second;
 }
 
+std::optional<std::string> package_text(std::string_view code, std::string_view key) {
+    auto language = texts().find(code);
+    auto at = std::find(table_keys.begin(), table_keys.end(), key);
+    if (language == texts().end() || at == table_keys.end()) return std::nullopt;
+    return language->second[static_cast<std::size_t>(at - table_keys.begin())];
+}
+
 std::optional<std::string> look_up_package_text(const PackageTextTable& table, std::string_view key,
                                                 std::optional<std::string_view> a1,
                                                 std::optional<std::string_view> a2) {
-    auto at = std::find(table.loc_key.begin(), table.loc_key.end(), key);
-    if (at == table.loc_key.end()) return "invalid key";
-    auto index = static_cast<std::size_t>(at - table.loc_key.begin());
-    if (index >= table.loc_val.size()) return std::nullopt;
-    std::string text = table.loc_val[index];
-    if (a1) text = replace_first(std::move(text), *a1);
-    if (a1 && a2) text = replace_first(std::move(text), *a2);
+    bool found = false;
+    std::optional<std::string> text = stored_text(table, key, found);
+    if (!found) return text;
+    if (a1) text = replace_first(std::move(*text), *a1);
+    if (a1 && a2) text = replace_first(std::move(*text), *a2);
     return text;
+}
+
+std::optional<std::string> look_up_other_set_text(const PackageTextTable& table,
+                                                  std::string_view key,
+                                                  std::optional<std::string_view> a1) {
+    bool found = false;
+    std::optional<std::string> text = stored_text(table, key, found);
+    if (!found || !a1) return text;
+    text = replace_first(std::move(*text), *a1);
+    return replace_first(std::move(*text), *a1, other_placeholder);
 }
 
 std::optional<std::string> qib_get_loc_text(std::string_view key,
                                             std::optional<std::string_view> a1,
                                             std::optional<std::string_view> a2) {
-    std::vector<PackageTextOwner*> owners = instances_with<PackageTextOwner>(obj_QIB_andr_name);
-    if (owners.empty()) return std::nullopt;  // no controller: no table to read
-    return look_up_package_text(owners.front()->package_texts, key, a1, a2);
+    const bool other_set = global.apk_os_version == 1;
+    const PackageTextTable* table = table_of(other_set ? obj_QIB_name : obj_QIB_andr_name);
+    if (!table) return std::nullopt;  // no controller: no table to read
+    return other_set ? look_up_other_set_text(*table, key, a1)
+                     : look_up_package_text(*table, key, a1, a2);
 }
 
 std::optional<std::string> qib_get_loc_text() { return "not enough parametres"; }

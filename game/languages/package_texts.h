@@ -32,6 +32,8 @@ void qib_scr_loc_text(PackageTextTable& table);
 // The text of `key` in the live table, the first "$_" filled by a1 and then the first "$_" of
 // that result by a2. "invalid key" for a key not in the list; no text when the value list has
 // no entry at the key's place. The overload without arguments answers "not enough parametres".
+// While global.apk_os_version is 1 it reads the other set's twin table instead, where a1
+// fills the first "$_" and then the first "_$" and a2 is ignored.
 std::optional<std::string> qib_get_loc_text(std::string_view key,
                                             std::optional<std::string_view> a1 = std::nullopt,
                                             std::optional<std::string_view> a2 = std::nullopt);
@@ -41,6 +43,14 @@ std::optional<std::string> qib_get_loc_text();
 std::optional<std::string> look_up_package_text(const PackageTextTable& table, std::string_view key,
                                                 std::optional<std::string_view> a1,
                                                 std::optional<std::string_view> a2);
+
+// The same lookup over the other set's twin table.
+std::optional<std::string> look_up_other_set_text(const PackageTextTable& table,
+                                                  std::string_view key,
+                                                  std::optional<std::string_view> a1);
+
+// The compiled-in text of a live key in a language; none for a code or key without one.
+std::optional<std::string> package_text(std::string_view code, std::string_view key);
 
 // The keys in table order, and the languages that have texts.
 const std::vector<std::string>& package_text_keys();

@@ -11,6 +11,7 @@
 #include "game/core/util/analytics.h"
 #include "game/core/util/dlog.h"
 #include "game/core/util/outside_links.h"
+#include "game/languages/other_set_texts.h"
 #include "game/services/package/room_tracking.h"
 #include "game/services/rate_us/rate_us_prompt.h"
 #include "game/services/remote_config/apply_remote_config.h"
@@ -126,7 +127,8 @@ void obj_QIB_andr::key_press(int key) {
 void obj_QIB::create() {
     persistent = true;
     global.room_pre = noone;
-    qib_scr_loc_text(package_texts);
+    qib_scr_loc_key(package_texts);
+    qib_scr_loc_val(package_texts);
     room_pre = -1;
     room_config = default_page;
     if (!global.test_build) {
@@ -139,8 +141,10 @@ void obj_QIB::create() {
 
 void obj_QIB::room_start() {
     int room = rt().room();
-    if (language_chosen() && (global.room_pre == rm_langsel || global.room_pre == rm_loading))
-        qib_scr_loc_text(package_texts);
+    if (language_chosen() && (global.room_pre == rm_langsel || global.room_pre == rm_loading)) {
+        if (package_texts.loc_key.empty()) qib_scr_loc_key(package_texts);
+        qib_scr_loc_val(package_texts);
+    }
     if (room == rm_parental_d) {
         if (global.room_pre != rm_parental_d) room_config = default_page;
         hooks().build_parent_corner_page(room_config, spr_text);

@@ -3,6 +3,7 @@
 // zones' links behind the parental gate outside the parent corner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,14 +29,28 @@
 namespace wy::game::test {
 namespace {
 
+// Keeps every text set into an image.
+class TextRecordingRenderer : public RecordingRenderer {
+public:
+    std::vector<std::string> texts;
+    SpriteId text_to_sprite(const std::string& text, const TextStyle& style) override {
+        texts.push_back(text);
+        return RecordingRenderer::text_to_sprite(text, style);
+    }
+};
+
 class OtherSet : public GameTest {
 protected:
     void SetUp() override {
         write_settings("[main]\nlang=en\n");
         write_map("loaded_pack.map", {{"house", 0}, {"hospital", 0}, {"voice_en", 1}});
     }
+    void TearDown() override { game.reset(); }  // before the text renderer goes
     void start_in(int room) {
-        make_game([](GameOptions& o) { o.runtime.asset_dir = WY_ASSETS_DIR; });
+        make_game([this](GameOptions& o) {
+            o.runtime.asset_dir = WY_ASSETS_DIR;
+            o.platform.renderer = &text_renderer;
+        });
         global.apk_os_version = 1;
         game->start();
         bot = std::make_unique<wy::test::PlayBot>(rt());
@@ -66,6 +81,7 @@ protected:
     }
 
     std::unique_ptr<wy::test::PlayBot> bot;
+    TextRecordingRenderer text_renderer;
 };
 
 TEST_F(OtherSet, TheDialogTakesItsPlacesFromItsOwnLayoutFileUnadapted) {
@@ -88,6 +104,32 @@ TEST_F(OtherSet, TheDialogTakesItsPlacesFromItsOwnLayoutFileUnadapted) {
     EXPECT_EQ(ok->x, shipped("Pos", "default_obj_qib_btn_dlg_1_1_x"));
     EXPECT_EQ(ok->y, shipped("Pos", "default_obj_qib_btn_dlg_1_1_y"));
     EXPECT_EQ(text->depth, d->depth - 1);
+}
+
+TEST_F(OtherSet, TheDialogAndThePageShowTheTwinTablesTexts) {
+    struct Case {
+        int room;
+        const char* dialog;  // opened by the test, or none
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{rm_menu_map, "dlg7_6", {"Ok", "Oops. No internet connection!"}},
+                          Case{rm_parental_d, nullptr, {"New building", "Play now"}}}) {
+        SCOPED_TRACE(room_name(c.room));
+        text_renderer.texts.clear();
+        start_in(c.room);
+        if (c.dialog) {
+            ASSERT_TRUE(Game::current().hooks().open_package_dialog(c.dialog));
+            bot->step(3);
+        }
+        for (const std::string& text : c.shown) {
+            EXPECT_NE(std::find(text_renderer.texts.begin(), text_renderer.texts.end(), text),
+                      text_renderer.texts.end())
+                << text;
+        }
+        EXPECT_EQ(std::find(text_renderer.texts.begin(), text_renderer.texts.end(), "invalid key"),
+                  text_renderer.texts.end());
+        game.reset();
+    }
 }
 
 TEST_F(OtherSet, TheParentCornerShowsItsOwnPageAtItsLayoutPlaces) {
