@@ -19,7 +19,7 @@ public:
     static constexpr double contour_bottom = 490;
 
     std::string name;
-    double k = 1;  // 1 - the banner share
+    double k = 1;                       // 1 - the banner share
     double banner_delta_distance = 50;  // the first slot below the view's top
     double banner_delta_shift = 0;      // every slot's extra drop below a banner
     double bar_marg = 5;

@@ -47,10 +47,10 @@ TEST_F(AlbumEntry, StartUpOpensTheBuiltMachinesAndTheMapsPulsingButtonEntersTheA
     bot->step(30);  // the map's fly-over ends
     bot->tap(*button);
     ASSERT_TRUE(bot->wait_room(rm_collection, 60));
-    for (const std::vector<std::string>& e : std::vector<std::vector<std::string>>{
-             {"collection", "enter", "main_menu"},
-             {"collection", "enter_first", "main_menu"},
-             {"collection", "curr_num_enter", "1"}})
+    for (const std::vector<std::string>& e :
+         std::vector<std::vector<std::string>>{{"collection", "enter", "main_menu"},
+                                               {"collection", "enter_first", "main_menu"},
+                                               {"collection", "curr_num_enter", "1"}})
         EXPECT_TRUE(sent(e)) << event_line(e);
     EXPECT_TRUE(logged("$$ collection: enter_self"));
     album = rt().first<obj_collection_controller>();

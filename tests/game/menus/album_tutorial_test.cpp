@@ -15,8 +15,8 @@ namespace {
 class AlbumTutorial : public AlbumTest {
 protected:
     bool progress_is(int progress, int limit) {
-        return bot->wait_until(
-            [&] { return global.collection_tutorial_progress == progress; }, limit);
+        return bot->wait_until([&] { return global.collection_tutorial_progress == progress; },
+                               limit);
     }
     // The tutorial's events in the order they were sent.
     std::vector<std::string> tutorial_lines() const {
@@ -102,18 +102,18 @@ TEST_F(AlbumTutorial, FourStepsLeadThroughTheCardIntoItsStage) {
     EXPECT_EQ(bot->player_map()["collection_tutorial_progress"], "4");
 
     std::vector<std::string> expected;
-    for (const std::vector<std::string>& e : std::vector<std::vector<std::string>>{
-             {"collection", "tutorial_1", "start"},
-             {"collection", "tutorial_1", "success"},
-             {"collection", "tutorial_2", "start"},
-             {"collection", "tutorial_2", "success"},
-             {"collection", "tutorial_3", "start"},
-             {"collection", "tutorial_3", "success"},
-             {"collection", "tutorial_4", "start"},
-             {"collection", "tutorial_4", "start_hint"},
-             {"collection", "tutorial_4", "tap_silhouette"},
-             {"collection", "tutorial_4", "exit_type", "auto"},
-             {"collection", "tutorial_4", "success"}})
+    for (const std::vector<std::string>& e :
+         std::vector<std::vector<std::string>>{{"collection", "tutorial_1", "start"},
+                                               {"collection", "tutorial_1", "success"},
+                                               {"collection", "tutorial_2", "start"},
+                                               {"collection", "tutorial_2", "success"},
+                                               {"collection", "tutorial_3", "start"},
+                                               {"collection", "tutorial_3", "success"},
+                                               {"collection", "tutorial_4", "start"},
+                                               {"collection", "tutorial_4", "start_hint"},
+                                               {"collection", "tutorial_4", "tap_silhouette"},
+                                               {"collection", "tutorial_4", "exit_type", "auto"},
+                                               {"collection", "tutorial_4", "success"}})
         expected.push_back(event_line(e));
     EXPECT_EQ(tutorial_lines(), expected);
 }

@@ -75,11 +75,11 @@ protected:
     bool wait_room_while_fetching(int room) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         return bot->wait_until(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return rt().room() == room || std::chrono::steady_clock::now() > deadline;
-            },
-            1'000'000) &&
+                   [&] {
+                       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                       return rt().room() == room || std::chrono::steady_clock::now() > deadline;
+                   },
+                   1'000'000) &&
                rt().room() == room;
     }
 
