@@ -126,10 +126,16 @@ TEST_P(HostileSave, StillLeadsToTheMapAndKeepsTheOtherFiles) {
     const HostileFile& c = GetParam();
     write_played_save();
     write_text(save_file(c.file), c.bytes);
-    // The device's own pack service: it reads asset_packs.json. Without a source, offline.
-    device_packs = std::make_unique<packs::CurlPackService>(
-        packs::PackServiceConfig{.source = "", .save_dir = save_dir()});
-    start_on_built_assets([&](GameOptions& o) { o.platform.packs = device_packs.get(); });
+    // asset_packs.json is read by the device's own pack service (without a source: offline).
+    // The other files play with the fixture's pack service, which fails a download at once:
+    // the device's answers come from its own thread, at a frame that depends on the load.
+    if (c.file == std::string("asset_packs.json")) {
+        device_packs = std::make_unique<packs::CurlPackService>(
+            packs::PackServiceConfig{.source = "", .save_dir = save_dir()});
+    }
+    start_on_built_assets([&](GameOptions& o) {
+        if (device_packs) o.platform.packs = device_packs.get();
+    });
     ASSERT_TRUE(reach_first_screen()) << "room " << room_name(rt().room());
     if (!c.may_ask_language) {
         EXPECT_EQ(rt().room(), rm_menu_map);
