@@ -60,13 +60,16 @@ void PlayBot::step(int frames) {
 
 void PlayBot::shoot() {
     shot_room_ = rt_.room();
+    std::ostringstream name;
+    name << "frame_" << rt_.frame() << "_" << rt_.room_get_name(rt_.room());
+    shot(name.str());
+}
+
+void PlayBot::shot(const std::string& name) {
     if (shots_dir_.empty()) return;
     files::make_directory(shots_dir_);
     const Renderer& r = rt_.renderer();
-    std::ostringstream name;
-    name << shots_dir_ << "/frame_" << rt_.frame() << "_" << rt_.room_get_name(rt_.room())
-         << ".png";
-    gl::save_surface_png(r, r.application_surface(), name.str());
+    gl::save_surface_png(r, r.application_surface(), shots_dir_ + "/" + name + ".png");
 }
 
 void PlayBot::press(double x, double y, int finger) {

@@ -53,6 +53,9 @@ public:
     files::IniFile settings() const;
     std::vector<nlohmann::json> analytics() const;  // one object per line
 
+    // With WY_TEST_SHOTS set, a picture of the frame as it stands, named for a person to find.
+    void shot(const std::string& name);
+
     Driver& driver() { return drive_; }
 
 private:

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "engine/runtime/runtime.h"
@@ -16,7 +15,6 @@
 #include "game/core/touch/hint_hand.h"
 #include "game/workshop/g4_building/control.h"
 #include "game/workshop/g4_building/entity.h"
-#include "platform/gl/screenshot.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
@@ -97,15 +95,6 @@ protected:
         return r.surface_read_pixels(r.application_surface());
     }
 
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("WY_TEST_SHOTS");
-        if (!dir) return;
-        std::filesystem::create_directories(dir);
-        Renderer& r = rt().renderer();
-        wy::gl::save_surface_png(r, r.application_surface(),
-                                 std::string(dir) + "/" + name + ".png");
-    }
-
     // The house alone, on a grid of room points two units apart: the building layers drawn
     // with the machine taken out, against the frame with no scene layer at all. The view moves
     // with the stage on wide displays, so the frame is read through it.
@@ -160,7 +149,7 @@ TEST_F(HouseGrowthGl, EachStageShowsTheHouseBeforeItWithItsNewPart) {
     for (int stage = first_stage; stage < first_stage + 3; ++stage) {
         build(stage);
         ASSERT_FALSE(HasFatalFailure());
-        shot("house_" + std::to_string(house) + "_stage_" + std::to_string(stage));
+        bot->shot("house_" + std::to_string(house) + "_stage_" + std::to_string(stage));
         houses.push_back(house_mask());
     }
     const std::size_t frame_pixels = houses.front().size();

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "game/workshop/g5_repair/spot.h"
 #include "game/workshop/g5_repair/tools.h"
-#include "platform/gl/screenshot.h"
 #include "tests/game/workshop/repair_fixture.h"
 #include "tests/support/headless_gl_renderer.h"
 
@@ -35,16 +33,6 @@ protected:
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
 
-    // With WY_TEST_SHOTS set, a picture of the frame as it stands, for a person to look at.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("WY_TEST_SHOTS");
-        if (!dir) return;
-        std::filesystem::create_directories(dir);
-        Renderer& r = rt().renderer();
-        wy::gl::save_surface_png(r, r.application_surface(),
-                                 std::string(dir) + "/" + name + ".png");
-    }
-
     wy::test::HeadlessGlRenderer gl;
 };
 
@@ -52,22 +40,22 @@ TEST_F(RepairGl, AGroundSpotShowsItsBareMetalAndAPaintedOneDriesAway) {
     enter_repair(0, 0, [&](GameOptions& o) { o.platform.renderer = gl.renderer(); });
     obj_g5_damage* spot = rt().all<obj_g5_damage>().front();
     bot->step(40);
-    shot("repair_rusty");
+    bot->shot("repair_rusty");
     std::array<int, 3> rusty = pixel(spot->rx, spot->ry);
     work_every_spot<obj_g5_grinder>(obj_g5_damage::bare);
     bot->step();
-    shot("repair_ground");
+    bot->shot("repair_ground");
     std::array<int, 3> bare = pixel(spot->rx, spot->ry);
     EXPECT_NE(rusty, bare);
     work_every_spot<obj_g5_brush>(obj_g5_damage::painted);
-    shot("repair_painted");
+    bot->shot("repair_painted");
     // The spot painted last still shows its fresh paint; dry paint gives way to the machine.
     obj_g5_damage* last = rt().all<obj_g5_damage>().back();
     std::array<int, 3> fresh = pixel(last->bx, last->by);
     bot->step(70);
     EXPECT_NE(pixel(last->bx, last->by), fresh);
     ASSERT_TRUE(bot->wait_until([&] { return bot->first("obj_win_end") != nullptr; }, 30 * 30));
-    shot("win_screen");
+    bot->shot("win_screen");
 }
 
 }  // namespace
