@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the debug tests and lets the play bot play the whole game from a
-# first start: every house of the map, drawn on the GL offscreen renderer. The test suite plays
-# only the first houses of it. Extra arguments go to the test program (e.g. --gtest_filter).
+# first start: every house of the map, drawn on the GL offscreen renderer, once with racing off
+# and once with racing on (regular and seasonal races). The test suite plays only the first
+# houses of each. Extra arguments go to the test program (e.g. --gtest_filter).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -230,25 +230,34 @@ void StagePlayer::play_wash() {
 }
 
 bool StagePlayer::play_current_room() {
-    switch (rt().room()) {
+    const int room = rt().room();
+    switch (room) {
         case rm_g1_assemble:
             play_assemble();
-            return true;
+            break;
         case rm_g3_fueling:
             play_fueling();
-            return true;
+            break;
         case rm_g4_building:
             play_building();
-            return true;
+            break;
         case rm_g5_repair:
             play_repair();
-            return true;
+            break;
         case rm_g2_wash:
             play_wash();
-            return true;
+            break;
+        case rm_g6_racing:
+            racer_.play_race_room();
+            break;
+        case rm_g6_pit_stop:
+            racer_.leave_pit_stop();
+            break;
         default:
             return false;
     }
+    played_.push_back(room);
+    return true;
 }
 
 void StagePlayer::play_stage(int rooms) {

@@ -6,6 +6,10 @@
 // the next unfinished house on the map, the stage to play in the house menu, plays each
 // mini-game by touch, waits out the parades and leaves the album and the card rooms.
 //
+// The same again with racing on, as the remote configuration switches it: alternate stages race
+// instead of fuelling, and the seasonal race house on the map leads to seasonal races with the
+// pit stop between them.
+//
 // The test suite plays the tutorial house and the first houses of the map order;
 // WY_WHOLE_GAME_HOUSES=all plays every house (scripts/whole_game.sh), =N the first N.
 // WY_WHOLE_GAME_GL=1 draws on the GL offscreen renderer.
@@ -13,21 +17,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/content/content_tables.h"
+#include "game/core/room_change.h"
 #include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
 #include "game/core/state/progress_store.h"
 #include "game/core/state/room_table.h"
 #include "game/languages/screen/obj_btn_lang.h"
+#include "game/menus/home/obj_btn_home.h"
 #include "game/menus/map/obj_menu_map_house.h"
 #include "game/menus/next_house/obj_btn_next_prev.h"
+#include "game/racing/challenges.h"
+#include "game/racing/obj_g6_control.h"
+#include "game/workshop/pause/pause_buttons.h"
+#include "game/workshop/stage_route.h"
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/headless_gl_renderer.h"
@@ -45,6 +57,9 @@ constexpr int slotless_house = 14;  // in no map slot
 // The longest a room may keep the bot waiting (a parade is the longest: about a minute).
 constexpr int room_frame_limit = 30 * 120;
 constexpr int short_run_houses = 3;
+// Seasonal races before the map's houses: the pit stop's tutorial follows the first, its
+// interstitial the second.
+constexpr int seasonal_races = 2;
 
 int env_int(const char* name, int fallback) {
     const char* v = std::getenv(name);
@@ -110,6 +125,11 @@ protected:
     // game rests on the map.
     bool act(const std::vector<int>& wanted) {
         const int room = rt().room();
+        if (room == rm_g6_racing && seasonal_done() && wy::test::race_control() &&
+            wy::test::race_control()->mode != RaceMode::regular) {
+            leave_race_for_the_map();
+            return true;
+        }
         if (player->play_current_room()) return true;
         switch (room) {
             case rm_langsel:
@@ -120,7 +140,15 @@ protected:
                 return true;
             case rm_menu_map: {
                 int target = -1;
+                if (!seasonal_done() && map_house(seasonal_race_house)) {
+                    // Once a stage has cleared the seasonal switch the house races regular
+                    // races, which never reach the pit stop.
+                    EXPECT_TRUE(global.racing_halloween_on) << "the seasonal switch is off";
+                    if (!global.racing_halloween_on) return false;
+                    target = seasonal_race_house;
+                }
                 for (int h : wanted) {
+                    if (target >= 0) break;
                     if (!finished(h)) {
                         target = h;
                         break;
@@ -128,7 +156,8 @@ protected:
                 }
                 if (target < 0) return false;
                 if (obj_menu_map_house* h = map_house(target)) {
-                    bot->tap(*h);
+                    const Point at = uncovered_point(*h);
+                    bot->tap(at.x, at.y);
                 }
                 // A house whose pack is missing downloads it first: the bot waits as a child
                 // does, in real time, before it taps again.
@@ -157,6 +186,42 @@ protected:
                 step_waiting();
                 return true;
         }
+    }
+
+    // A point of the house's picture that no other house on the map covers: the first map
+    // house stands partly in front of the seasonal one.
+    Point uncovered_point(const obj_menu_map_house& house) {
+        auto open = [&](double px, double py) {
+            if (!house.contains(px, py)) return false;
+            for (obj_menu_map_house* other : rt().all<obj_menu_map_house>()) {
+                if (other != &house && other->contains(px, py)) return false;
+            }
+            return true;
+        };
+        for (double r = 0; r <= 240; r += 8) {
+            for (double a = 0; a < 6.283; a += 0.2) {
+                const double px = house.x + r * std::cos(a), py = house.y + r * std::sin(a);
+                if (open(px, py)) return {px, py};
+            }
+        }
+        return {house.x, house.y};
+    }
+
+    // The seasonal races wanted are played: each ended at the pit stop.
+    bool seasonal_done() const {
+        const auto& rooms = player->played();
+        return !seasonal ||
+               std::count(rooms.begin(), rooms.end(), rm_g6_pit_stop) >= seasonal_races;
+    }
+
+    // The child pauses the race and goes home from the pause room.
+    void leave_race_for_the_map() {
+        ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_btnHome>() != nullptr; }, 60));
+        bot->tap(*rt().first<obj_btnHome>());
+        ASSERT_TRUE(bot->wait_room(rm_pause, 60));
+        ASSERT_TRUE(bot->wait_until([&] { return rt().first<obj_btnPHome>() != nullptr; }, 60));
+        bot->tap(*rt().first<obj_btnPHome>());
+        ASSERT_TRUE(bot->wait_room(rm_menu_map, 120));
     }
 
     obj_btn_lang* german_flag() {
@@ -194,40 +259,56 @@ protected:
         FAIL() << "the bot ran out of moves";
     }
 
+    void play_every_house(const std::function<void()>& after_tutorial = {});
+
     std::unique_ptr<packs::CurlPackService> service;
     wy::test::HeadlessGlRenderer gl;
     std::unique_ptr<wy::test::PlayBot> bot;
     std::unique_ptr<wy::test::StagePlayer> player;
+    bool seasonal = false;  // the seasonal race house is played before the map's houses
     int cards_seen = 0, album_visits = 0;
     std::vector<std::string> trail;  // the rooms the bot went through, with house and stage
 };
 
-TEST_F(WholeGame, EveryHouseFromAFirstStart) {
-    first_start();
-    // The tutorial as remote configuration switches it on, and the event house's slot, which
-    // this build keeps off, switched on so the New Year house is played too.
-    global.is_tutorial_on = 1;
-    global.first_tutor = 1;
-    global.events_numb = 1;
+// The houses to play after the tutorial house, in map order: the first short_run_houses,
+// WY_WHOLE_GAME_HOUSES of them, or all.
+std::vector<int> wanted_houses(const std::vector<int>& map_order) {
     const char* houses = std::getenv("WY_WHOLE_GAME_HOUSES");
     const int limit = !houses || !*houses            ? short_run_houses
                       : std::string(houses) == "all" ? 1000
                                                      : std::atoi(houses);
+    std::vector<int> wanted;
+    for (int h : map_order) {
+        if (h != tutorial_house && static_cast<int>(wanted.size()) < limit) wanted.push_back(h);
+    }
+    return wanted;
+}
+
+// From a first start with the tutorial switched on as remote configuration does, and the event
+// house's slot, which this build keeps off, switched on so the New Year house is played too:
+// the tutorial house, then the map order; checks the save at the end.
+// `after_tutorial` runs between the tutorial house and the map order.
+void WholeGame::play_every_house(const std::function<void()>& after_tutorial) {
+    global.is_tutorial_on = 1;
+    global.first_tutor = 1;
+    global.events_numb = 1;
 
     // The tutorial house first, then the map order.
     ASSERT_NO_FATAL_FAILURE(play_to_the_end({tutorial_house}));
     ASSERT_TRUE(finished(tutorial_house));
     EXPECT_EQ(global.first_tutor, 0);
     EXPECT_EQ(bot->settings().read_string("main", "lang", ""), "de");
+    if (after_tutorial) after_tutorial();
 
-    std::vector<int> wanted;
-    for (int h : map_houses()) {
-        if (h != tutorial_house && static_cast<int>(wanted.size()) < limit) wanted.push_back(h);
-    }
+    const std::vector<int> wanted = wanted_houses(map_houses());
     ASSERT_NO_FATAL_FAILURE(play_to_the_end(wanted));
     for (int h : wanted) EXPECT_TRUE(finished(h)) << "house " << h;
 
-    if (limit >= static_cast<int>(map_houses().size())) {
+    const std::vector<int> order = map_houses();
+    if (std::all_of(order.begin(), order.end(), [&](int h) {
+            return h == tutorial_house ||
+                   std::find(wanted.begin(), wanted.end(), h) != wanted.end();
+        })) {
         EXPECT_TRUE(finished(event_house));
         // The house in no map slot counts as not included: its stage entry leads to the map.
         start_stage(slotless_house, 0);
@@ -249,6 +330,41 @@ TEST_F(WholeGame, EveryHouseFromAFirstStart) {
     for (const std::string& line : rt().log().lines()) {
         EXPECT_EQ(line.find("missing"), std::string::npos) << line;
     }
+}
+
+TEST_F(WholeGame, EveryHouseFromAFirstStart) {
+    first_start();
+    ASSERT_NO_FATAL_FAILURE(play_every_house());
+    EXPECT_EQ(std::count(player->played().begin(), player->played().end(), rm_g6_racing), 0);
+}
+
+TEST_F(WholeGame, EveryHouseWithRacingOn) {
+    first_start();
+    // The racing keys of the remote configuration, in a region of the Halloween season, as a
+    // start applies them. They come after the tutorial house: any stage's assemble room clears
+    // the seasonal switch for the rest of the run.
+    ASSERT_NO_FATAL_FAILURE(play_every_house([&] {
+        global.racing_regular_on = 1;
+        global.racing_sesonal = "halloween";
+        global.racing_halloween_on = 1;
+        seasonal = true;
+        // The map laid out again, as at that start, with the seasonal house.
+        room_goto_f(rm_menu_map);
+        ASSERT_TRUE(
+            bot->wait_until([&] { return map_house(seasonal_race_house) != nullptr; }, 120));
+    }));
+
+    const std::vector<int>& rooms = player->played();
+    EXPECT_EQ(std::count(rooms.begin(), rooms.end(), rm_g6_pit_stop), seasonal_races);
+    // Every racing stage of the houses played raced instead of fuelling.
+    int racing_stages = 0;
+    for (int h : wanted_houses(map_houses())) {
+        for (int stage = 0; stage < get_level_nums(h); ++stage)
+            racing_stages += stage_route(h, stage) == StageRoute::race_wash ? 1 : 0;
+    }
+    EXPECT_GT(racing_stages, 0);
+    EXPECT_EQ(std::count(rooms.begin(), rooms.end(), rm_g6_racing), racing_stages + seasonal_races);
+    EXPECT_EQ(bot->player_map().value("racing_pitstop_tutorial_progress", ""), "3");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/racing/obj_g6_control.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/play_bot.h"
+#include "tests/support/race_player.h"
 
 namespace wy::game::test {
 
@@ -40,14 +41,8 @@ protected:
         ASSERT_TRUE(bot->wait_room(rm_menu_map, 400)) << "room " << rt().room();
     }
 
-    obj_g6_control* control() { return rt().first<obj_g6_control>(); }
-
-    // The camera rests at the current stop.
-    bool at_stop() {
-        obj_g6_control* c = control();
-        return c && !c->is_entry && !c->is_camera_move &&
-               rt().view().x >= c->challenge_point - obj_g6_control::view_width;
-    }
+    obj_g6_control* control() { return wy::test::race_control(); }
+    bool at_stop() { return wy::test::race_at_stop(); }
 
     // Waits for the stop, checks the camera halted at it, then solves its challenge.
     void solve_stop() {

@@ -6,7 +6,6 @@
 
 #include "game/core/start_stage.h"
 #include "game/core/util/numbers.h"
-#include "game/racing/obj_g6_btn_pitstop.h"
 #include "game/racing/obj_g6_enter.h"
 #include "game/racing/pit_stop/pit_stop.h"
 #include "tests/game/racing/challenge_play.h"
@@ -18,54 +17,12 @@ class WholeRuns : public ChallengePlay {
 protected:
     obj_g6_pit_stop_controller* pit() { return rt().first<obj_g6_pit_stop_controller>(); }
 
-    // Plays both stops; returns the two challenge names.
-    std::pair<std::string, std::string> play_race() {
-        play_stop();
-        std::string first = control() ? control()->prev_challenge : "";
-        play_stop();
-        EXPECT_EQ(control()->win, 1);
-        return {first, control()->challenge_name};
-    }
-
     void enter_seasonal(RaceMode mode) {
         std::vector<obj_g6_enter*> enter = rt().all<obj_g6_enter>();
         ASSERT_EQ(enter.size(), 2u);
         rt().event_user(enter[mode == RaceMode::diwali ? 0 : 1], click_event);
         ASSERT_TRUE(bot->wait_room(rm_g6_racing, 60));
         ASSERT_EQ(control()->mode, mode);
-    }
-
-    // The won seasonal race ends at the pit-stop button: the bot taps it once the camera rests.
-    void tap_pitstop_button() {
-        obj_g6_btn_pitstop* b = nullptr;
-        ASSERT_TRUE(bot->wait_until(
-            [&] {
-                b = rt().first<obj_g6_btn_pitstop>();
-                return b && b->phase >= 0;
-            },
-            30 * 40));
-        bot->tap(*b);
-        ASSERT_TRUE(bot->wait_room(rm_g6_pit_stop, 30));
-        ASSERT_NE(pit(), nullptr);
-    }
-
-    // Leaves the pit stop for the next race: in its tutorial the child taps the arrow the hand
-    // shows and the tutorial races on alone; else the child taps play.
-    void leave_pit_stop() {
-        if (global.racing_pitstop_tutorial) {
-            ASSERT_TRUE(bot->wait_until(
-                [&] {
-                    auto* next = dynamic_cast<mtObj*>(rt().find(pit()->btn_next));
-                    return global.racing_pitstop_tutorial_progress >= 1 && next &&
-                           next->mt_enable && !pit()->is_page_changing;
-                },
-                30 * 20));
-            bot->tap(*rt().find(pit()->btn_next));
-            ASSERT_TRUE(bot->wait_room(rm_g6_racing, 30 * 20));
-            return;
-        }
-        bot->tap(*rt().find(pit()->btn_play));
-        ASSERT_TRUE(bot->wait_room(rm_g6_racing, 60));
     }
 
     // With the tutorials over, plays the mode's list from its pass start (entry 4) to its last
@@ -79,11 +36,11 @@ protected:
         for (std::size_t entry = 4; entry < list.size(); entry += 2) {
             SCOPED_TRACE(entry);
             EXPECT_EQ(global.challenge_index, static_cast<int>(entry));
-            auto [first, second] = play_race();
+            auto [first, second] = racer().play_race();
             EXPECT_EQ(first, list[entry]);
             EXPECT_EQ(second, list[entry + 1]);
-            tap_pitstop_button();
-            leave_pit_stop();
+            racer().tap_pitstop_button();
+            racer().leave_pit_stop();
         }
         EXPECT_EQ(global.challenge_index, 4) << "the pass wraps";
         EXPECT_EQ(control()->challenge_name, list[4]);
@@ -108,7 +65,7 @@ TEST_F(WholeRuns, TheWholeRegularBagIsPlayedToItsRefill) {
             room_goto_f(rm_g6_racing);
         }
         ASSERT_TRUE(bot->wait_room(rm_g6_racing, 60));
-        auto [first, second] = play_race();
+        auto [first, second] = racer().play_race();
         played.insert(first);
         played.insert(second);
         ASSERT_TRUE(bot->wait_room(chain ? rm_g4_building : rm_menu_map, 30 * 40));
@@ -140,7 +97,7 @@ TEST_F(WholeRuns, AFirstStartPlaysEveryTutorialWithTheHandAndThePitStopBetweenRa
     global.racing_challenges = {Value("choose_stone"), Value("lever_logs")};
     room_goto_f(rm_g6_racing);
     ASSERT_TRUE(bot->wait_room(rm_g6_racing, 60));
-    auto [first, second] = play_race();
+    auto [first, second] = racer().play_race();
     EXPECT_EQ(std::set<std::string>({first, second}),
               std::set<std::string>({"choose_stone", "lever_logs"}));
     ASSERT_TRUE(bot->wait_room(rm_menu_map, 30 * 40));
@@ -152,8 +109,8 @@ TEST_F(WholeRuns, AFirstStartPlaysEveryTutorialWithTheHandAndThePitStopBetweenRa
            global.racing_lever_tutorial || global.racing_choose_tutorial) {
         SCOPED_TRACE(global.challenge_index);
         ASSERT_LT(visits, 4) << "the four tutorial pairs take four races at most";
-        play_race();
-        tap_pitstop_button();
+        racer().play_race();
+        racer().tap_pitstop_button();
         visits += 1;
         if (visits == 1) {
             EXPECT_EQ(global.racing_pitstop_tutorial, 1);
@@ -167,7 +124,7 @@ TEST_F(WholeRuns, AFirstStartPlaysEveryTutorialWithTheHandAndThePitStopBetweenRa
             bot->step(obj_btn::bounce_frames + 20);
             EXPECT_NE(value_text(global.racing_current_transport), before);
         }
-        leave_pit_stop();
+        racer().leave_pit_stop();
     }
     EXPECT_GE(visits, 2);
     nlohmann::json saved = bot->player_map();
