@@ -342,10 +342,11 @@ Canvas collection_sheet(AssetSource& source) {
 
 }  // namespace
 
-std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
-                                              const std::string& packs_dir,
-                                              const std::string& out_dir, SheetStage at) {
-    AssetSource source(assets_dir, packs_dir);
+namespace {
+
+// The room sheets of one stage, and the collection sheet, into `out_dir`.
+std::vector<std::string> write_stage_sheets(AssetSource& source, const std::string& out_dir,
+                                            SheetStage at) {
     std::filesystem::create_directories(out_dir);
     std::vector<std::string> written;
     const std::string transport = game::get_stage_tran_name(at.house, at.stage).value_or("");
@@ -385,10 +386,52 @@ std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
         if (!sheet.render().save_png(file)) throw std::runtime_error(file + ": cannot be written");
         written.push_back(file);
     }
-    const std::string file = out_dir + "/collection.png";
-    if (!collection_sheet(source).save_png(file))
-        throw std::runtime_error(file + ": cannot be written");
+    return written;
+}
+
+void save(const Canvas& sheet, const std::string& file, std::vector<std::string>& written) {
+    if (!sheet.save_png(file)) throw std::runtime_error(file + ": cannot be written");
     written.push_back(file);
+}
+
+}  // namespace
+
+std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
+                                              const std::string& packs_dir,
+                                              const std::string& out_dir, SheetStage at) {
+    AssetSource source(assets_dir, packs_dir);
+    std::vector<std::string> written = write_stage_sheets(source, out_dir, at);
+    save(collection_sheet(source), out_dir + "/collection.png", written);
+    return written;
+}
+
+std::vector<std::string> write_house_sheets(const std::string& assets_dir,
+                                            const std::string& packs_dir,
+                                            const std::string& out_dir,
+                                            const std::vector<int>& houses) {
+    AssetSource source(assets_dir, packs_dir);
+    std::vector<std::string> written;
+    for (int house : houses) {
+        const game::House* h = game::content_tables().house(house);
+        if (!h) throw std::runtime_error("house " + std::to_string(house) + ": no stages");
+        const int stages = static_cast<int>(h->transports.size());
+        const std::string house_dir = out_dir + "/house_" + std::to_string(house);
+        Sheet growth(source,
+                     "House " + std::to_string(house) + ": the building scene of every stage");
+        for (int stage = 0; stage < stages; ++stage) {
+            const SheetStage at{house, stage};
+            for (const std::string& f :
+                 write_stage_sheets(source, house_dir + "/stage_" + std::to_string(stage), at)) {
+                written.push_back(f);
+            }
+            const std::vector<SpriteEntry> list = room_list(game::rm_g4_building, house, stage);
+            if (list.empty()) continue;
+            growth.add(compose_scene(source, list, at), "stage " + std::to_string(stage),
+                       game::get_stage_tran_name(house, stage).value_or(""), "", 2);
+        }
+        save(growth.render(), house_dir + "/growth.png", written);
+    }
+    save(collection_sheet(source), out_dir + "/collection.png", written);
     return written;
 }
 

@@ -20,4 +20,11 @@ std::vector<std::string> write_contact_sheets(const std::string& assets_dir,
                                               const std::string& packs_dir,
                                               const std::string& out_dir, SheetStage stage = {});
 
+// Every stage of each house: "house_<h>/stage_<s>/room_*.png", "house_<h>/growth.png" with the
+// building scene of every stage side by side, and "collection.png"; answers the files written.
+std::vector<std::string> write_house_sheets(const std::string& assets_dir,
+                                            const std::string& packs_dir,
+                                            const std::string& out_dir,
+                                            const std::vector<int>& houses);
+
 }  // namespace wy::assets

@@ -7,6 +7,7 @@
 //   wy_make_assets --data DIR --list
 //   wy_make_assets --data DIR --write-content CONTENT_DIR
 //   wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR [--house H --stage S]
+//   wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR --house H[,H...]
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,7 +15,9 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/assets/asset_build.h"
 #include "tools/assets/contact_sheet.h"
@@ -31,7 +34,9 @@ int usage() {
                  "       wy_make_assets --data DIR --list\n"
                  "       wy_make_assets --data DIR --write-content CONTENT_DIR\n"
                  "       wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR "
-                 "[--house H --stage S]\n";
+                 "[--house H --stage S]\n"
+                 "       wy_make_assets --assets DIR --packs DIR --contact-sheets OUT_DIR "
+                 "--house H[,H...]\n";
     return 2;
 }
 
@@ -55,6 +60,18 @@ int main(int argc, char** argv) {
             !wy::assets::text_init()) {
             std::cerr << "wy_make_assets: SDL2, SDL2_image or the Noto fonts are missing\n";
             return 1;
+        }
+        if (args.count("contact-sheets") && args.count("assets") && args.count("packs") &&
+            args.count("house") && !args.count("stage")) {
+            // Every stage of each listed house.
+            std::vector<int> houses;
+            std::stringstream list_of(args["house"]);
+            for (std::string h; std::getline(list_of, h, ',');) houses.push_back(std::stoi(h));
+            for (const std::string& f : wy::assets::write_house_sheets(
+                     args["assets"], args["packs"], args["contact-sheets"], houses)) {
+                std::cout << f << "\n";
+            }
+            return 0;
         }
         if (args.count("contact-sheets") && args.count("assets") && args.count("packs")) {
             const wy::assets::SheetStage stage{args.count("house") ? std::stoi(args["house"]) : 0,
