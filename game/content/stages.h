@@ -7,6 +7,11 @@
 
 namespace wy::game {
 
+// Houses the game treats apart from the map's own: the tutorial, and the two event houses.
+inline constexpr int new_year_house = 12;
+inline constexpr int tutorial_house = 13;
+inline constexpr int earth_day_house = 14;
+
 // The transport of a stage; nothing for a house without stages or a stage beyond its count.
 std::optional<std::string> get_stage_tran_name(int house, int stage);
 

@@ -1,4 +1,5 @@
 #include "game/core/progress.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 
@@ -12,8 +13,6 @@
 
 namespace wy::game {
 namespace {
-
-constexpr int tutorial_house = 13;
 
 // Order positions that have a house (buildings_cnt, as far as the list reaches).
 int order_count() {

@@ -1,4 +1,5 @@
 #include "game/core/start_room.h"
+#include "game/content/stages.h"
 
 #include <cctype>
 #include <climits>
@@ -28,7 +29,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int tutorial_house = 13;
 constexpr int start_jingle = 647;
 constexpr int last_house_with_pack = 10;
 const Value region_failed = -1;

@@ -1,4 +1,5 @@
 #include "game/services/ads_object.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +18,6 @@ namespace {
 
 // The mediation service's app key.
 constexpr const char* app_key = "1f4c8a2e";
-constexpr int tutorial_house = 13;
 
 AdsService& ads() { return rt().services().ads(); }
 

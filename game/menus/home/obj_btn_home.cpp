@@ -1,4 +1,5 @@
 #include "game/menus/home/obj_btn_home.h"
+#include "game/content/stages.h"
 
 #include "engine/runtime/runtime.h"
 #include "game/core/room_change.h"
@@ -13,7 +14,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int tutorial_house = 13;
 constexpr int send_pause_event = 0, send_racing_pause_event = 3;  // of obj_analytics
 
 bool is_mini_game(int room) {

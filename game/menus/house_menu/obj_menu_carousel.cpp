@@ -1,4 +1,5 @@
 #include "game/menus/house_menu/obj_menu_carousel.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int new_year_house = 12;
 constexpr const char* review_version = "9.2.2";
 
 struct ArcPoint {

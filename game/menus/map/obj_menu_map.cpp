@@ -1,4 +1,5 @@
 #include "game/menus/map/obj_menu_map.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int tutorial_house = 13;
 constexpr int hint_frames = 7 * 30;
 constexpr double house_depth = -2;
 

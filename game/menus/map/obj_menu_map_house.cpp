@@ -1,4 +1,5 @@
 #include "game/menus/map/obj_menu_map_house.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +26,6 @@
 
 namespace wy::game {
 namespace {
-
-constexpr int new_year_house = 12;
-constexpr int tutorial_house = 13;
-constexpr int earth_day_house = 14;
 
 std::string text(int n) { return std::to_string(n); }
 

@@ -1,4 +1,5 @@
 #include "game/menus/next_house/obj_btn_next_prev.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,6 @@
 
 namespace wy::game {
 namespace {
-
-constexpr int new_year_house = 12;
 
 std::string house_name(int house) { return get_name_house(house).value_or(""); }
 

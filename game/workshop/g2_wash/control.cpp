@@ -1,4 +1,5 @@
 #include "game/workshop/g2_wash/control.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 
@@ -24,7 +25,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int tutorial_house = 13;
 constexpr int gun_hint_delay = 7 * 30, gun_first_hint = 30;
 constexpr int water_hint_delay = 7 * 30, water_first_hint = 50;
 

@@ -27,7 +27,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int tutorial_house = 13;
 // Layers drawn a hair larger than the scene so that no seam shows; the backdrops are not.
 constexpr double layer_scale = 1.0101010101010102;
 constexpr double hand_x = 670, hand_y = 288;

@@ -1,4 +1,5 @@
 #include "game/workshop/pause/pause.h"
+#include "game/content/stages.h"
 
 #include "engine/audio/audio_api.h"
 #include "engine/runtime/runtime.h"
@@ -18,7 +19,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int tutorial_house = 13;
 constexpr double centre_x = 512, centre_y = 288;
 
 bool is_race(int room) { return room == rm_g6_racing || room == rm_g6_pit_stop; }

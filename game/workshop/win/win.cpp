@@ -1,4 +1,5 @@
 #include "game/workshop/win/win.h"
+#include "game/content/stages.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,6 @@
 namespace wy::game {
 namespace {
 
-constexpr int tutorial_house = 13;
 constexpr int finish_stage_alarm = 2;  // the controllers' finish timer
 constexpr std::array<std::string_view, 2> controllers = {"obj_g5_control", "obj_g2_control"};
 constexpr std::array<std::string_view, 3> win_praise = {"gc_inspiration_1", "gc_inspiration_8",

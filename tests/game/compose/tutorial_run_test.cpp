@@ -3,6 +3,7 @@
 // water.
 #include <gtest/gtest.h>
 
+#include "game/content/stages.h"
 #include "game/core/sound/voice_line.h"
 #include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
@@ -16,8 +17,6 @@
 
 namespace wy::game::test {
 namespace {
-
-constexpr int tutorial_house = 13;
 
 class TutorialRun : public GameTest {};
 

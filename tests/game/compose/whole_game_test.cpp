@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "game/content/content_tables.h"
+#include "game/content/stages.h"
 #include "game/core/room_change.h"
 #include "game/core/start_stage.h"
 #include "game/core/state/global_state.h"
@@ -51,7 +52,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int back_key = 8;
-constexpr int tutorial_house = 13;
 constexpr int event_house = 12;
 constexpr int slotless_house = 14;  // in no map slot
 // The longest a room may keep the bot waiting (a parade is the longest: about a minute).

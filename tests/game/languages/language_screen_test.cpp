@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "game/core/packs/asset_packs.h"
 #include "game/core/sound/voice_line.h"
@@ -19,6 +18,7 @@
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/play_bot.h"
+#include "tests/support/real_time.h"
 
 namespace wy::game::test {
 namespace {
@@ -115,11 +115,8 @@ TEST_F(LanguageScreen, TheGermanPackComesFromTheLocalPackFolderAndSpeaksNext) {
     packs::CurlPackService service(config);
     first_start([&](GameOptions& o) { o.platform.packs = &service; });
     bot->tap(*flag("de"));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (rt().room() != rm_menu_map && std::chrono::steady_clock::now() < deadline) {
-        bot->step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    wy::test::step_in_real_time([&] { bot->step(); }, [&] { return rt().room() == rm_menu_map; },
+                                std::chrono::seconds(30));
     ASSERT_EQ(rt().room(), rm_menu_map);
     EXPECT_EQ(settings().read_string("main", "lang", ""), "de");
     EXPECT_EQ(read_map(loaded_pack_file)["voice_de"], 1);

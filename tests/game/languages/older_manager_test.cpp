@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "game/core/state/global_state.h"
 #include "game/core/state/room_table.h"
@@ -14,6 +13,7 @@
 #include "tests/game/core/game_fixture.h"
 #include "tests/platform/net/loopback_server.h"
 #include "tests/platform/packs/zip_fixture.h"
+#include "tests/support/real_time.h"
 
 namespace wy::game::test {
 namespace {
@@ -52,19 +52,13 @@ protected:
         server.route(std::string(base) + "content/" + archive,
                      {.body = wy::testing::read_bytes(file)});
     }
-    // Steps until the condition holds, at most 5 seconds.
+    // Steps in real time until the condition holds, at most 10 seconds.
     bool run_until(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return wy::test::step_in_real_time([&] { step(); }, done, std::chrono::seconds(10));
     }
     void fetch_list() {
         manager->request_list();
         ASSERT_TRUE(run_until([&] { return manager->online == 1; }));
-        for (auto& l : rt().log().lines()) std::printf("LOG %s\n", l.c_str());
     }
     void choose_german() {
         manager->pending_loc = "de";

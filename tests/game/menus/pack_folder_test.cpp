@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "game/content/packs.h"
 #include "game/content/stages.h"
@@ -15,6 +14,7 @@
 #include "game/menus/map/obj_menu_map_house.h"
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/menus/album_fixture.h"
+#include "tests/support/real_time.h"
 
 namespace wy::game::test {
 namespace {
@@ -70,17 +70,11 @@ protected:
         ASSERT_TRUE(bot->wait_until([&] { return map->move == 0; }, 400));
     }
 
-    // Frames until the room is reached, with a pause in each: the download runs on the
-    // service's own thread.
+    // Frames until the room is reached, in real time: the download runs on the service's own
+    // thread.
     bool wait_room_while_fetching(int room) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        return bot->wait_until(
-                   [&] {
-                       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                       return rt().room() == room || std::chrono::steady_clock::now() > deadline;
-                   },
-                   1'000'000) &&
-               rt().room() == room;
+        return wy::test::step_in_real_time(
+            [&] { bot->step(); }, [&] { return rt().room() == room; }, std::chrono::seconds(60));
     }
 
     std::unique_ptr<packs::CurlPackService> service;

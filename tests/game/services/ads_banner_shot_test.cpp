@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "game/core/room_change.h"
 #include "game/core/start_stage.h"
@@ -17,6 +16,7 @@
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/headless_gl_renderer.h"
 #include "tests/support/play_bot.h"
+#include "tests/support/real_time.h"
 
 namespace wy::game::test {
 namespace {
@@ -28,14 +28,11 @@ protected:
         game.reset();
         gl.reset();
     }
-    // Steps (giving the service's file fetch real time) until the condition holds.
+    // Steps in real time (the service fetches the banner's file on its own thread) until the
+    // condition holds, at most `frames` frames' worth of time.
     bool wait(const std::function<bool()>& cond, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (cond()) return true;
-            bot->step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return cond();
+        return wy::test::step_in_real_time([&] { bot->step(); }, cond,
+                                           std::chrono::milliseconds(frames * 1000 / Runtime::fps));
     }
     // The pixel of the application surface, red, green, blue.
     std::array<int, 3> pixel(int x, int y) {

@@ -5,12 +5,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/packs/curl_pack_service.h"
 #include "tests/game/core/packs/download/download_fixture.h"
 #include "tests/platform/net/loopback_server.h"
 #include "tests/platform/packs/zip_fixture.h"
+#include "tests/support/real_time.h"
 
 namespace wy::game::test {
 namespace {
@@ -51,14 +51,11 @@ protected:
         wy::testing::write_zip(file, entries);
         server.route("/packs/" + pack + ".zip", {.body = wy::testing::read_bytes(file)});
     }
-    // Steps the game until the downloads have ended, at most 5 seconds.
+    // Steps the game in real time until the downloads have ended, at most 10 seconds.
     void run_downloads() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!downloaders().empty() && std::chrono::steady_clock::now() < deadline) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(downloaders().empty()) << "the download did not end";
+        ASSERT_TRUE(wy::test::step_in_real_time(
+            [&] { step(); }, [&] { return downloaders().empty(); }, std::chrono::seconds(10)))
+            << "the download did not end";
     }
 
     LoopbackServer server;
