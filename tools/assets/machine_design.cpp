@@ -142,14 +142,6 @@ Components components_of(const MachineDesign& d) {
     return read_components(render_pieces(d.plan, 1, sketch_half_w, sketch_half_h), count, whole);
 }
 
-// Whether the machine's rust spots come from a given repair row.
-bool given_spots(const MachineDesign& d) {
-    const game::ContentTables& t = game::content_tables();
-    const game::TransportRow* row = t.transport(d.transport);
-    const game::RepairOffsets* repair = row ? t.repair(row->repair) : nullptr;
-    return repair && given_repair_row(repair->key);
-}
-
 // Cuts the body along the drawing's seams: each body part takes the component nearest its
 // centre, the others join the part they share the longest seam with.
 void cut_along_seams(MachineDesign& d) {
@@ -167,6 +159,50 @@ void cut_along_seams(MachineDesign& d) {
         if (r >= 0) r = rows[static_cast<std::size_t>(r)];
     }
     d.seams = part_map(components, row);
+}
+
+// Puts the body parts of a laid-out machine on the drawing's largest components, one each in
+// row order, so every part is a whole piece (cab, bed, boom) and the small ones join them.
+void centre_on_components(MachineDesign& d) {
+    const Components c = components_of(d);
+    std::vector<int> largest;
+    for (int p = 0; p < c.count; ++p) {
+        if (c.area[static_cast<std::size_t>(p)] > 0) largest.push_back(p);
+    }
+    std::stable_sort(largest.begin(), largest.end(), [&](int a, int b) {
+        return c.area[static_cast<std::size_t>(a)] > c.area[static_cast<std::size_t>(b)];
+    });
+    std::size_t next = 0;
+    for (MachinePart& p : d.parts) {
+        if (p.wheel >= 0 || next >= largest.size()) continue;
+        const Point at = c.centre[static_cast<std::size_t>(largest[next++])];
+        p.x = std::round(std::clamp(at.x, min_x, max_x));
+        p.y = std::round(std::clamp(at.y, min_y, max_y));
+    }
+}
+
+// Moves each body part's centre to the middle of its pixels, so its picture, centred there,
+// holds the part without empty margins. Whole numbers keep the parts on the contour's pixels.
+void centre_on_pixels(MachineDesign& d, const Sketch& s) {
+    constexpr double none = 1e18;
+    std::vector<std::array<double, 4>> box(d.parts.size(), {none, none, -none, -none});
+    for (int y = 0; y < s.c.height(); ++y) {
+        for (int x = 0; x < s.c.width(); ++x) {
+            if (s.c.at(x, y).a == 0) continue;
+            const Point p = s.design(x, y);
+            const int row = part_at(d, p);
+            if (row < 0) continue;
+            auto& b = box[static_cast<std::size_t>(row)];
+            b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x),
+                 std::max(b[3], p.y)};
+        }
+    }
+    for (std::size_t r = 0; r < d.parts.size(); ++r) {
+        const auto& b = box[r];
+        if (d.parts[r].wheel >= 0 || b[0] > b[2]) continue;
+        d.parts[r].x = std::round(std::clamp((b[0] + b[2]) / 2, min_x, max_x));
+        d.parts[r].y = std::round(std::clamp((b[1] + b[3]) / 2, min_y, max_y));
+    }
 }
 
 // Lays out a machine whose layout the tool decides: repeated indexes become its wheels, the
@@ -238,6 +274,16 @@ void lay_out(MachineDesign& d, const game::PuzzleLayout& layout, const std::vect
     }
 }
 
+// Whether the circle of `radius` around a point lies on part row `part`.
+bool within_part(const MachineDesign& d, Point p, double radius, int part) {
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 0.7853981633974483;
+        if (part_at(d, {p.x + radius * std::cos(a), p.y + radius * std::sin(a)}) != part)
+            return false;
+    }
+    return true;
+}
+
 // Repair spots: the table's rows where the design gives them, else on the most solid places of
 // the body, each on a part of its own while parts are left.
 void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
@@ -256,7 +302,8 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
     // Per part: the solid places and how solid each is.
     struct Place {
         Point at;
-        double clearance;
+        double clearance;  // on the machine
+        double inside;     // on its own part
     };
     std::map<int, std::vector<Place>> places;
     for (int y = 0; y < s.c.height(); y += 4) {
@@ -267,16 +314,11 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
                 continue;
             const int part = part_at(d, p);
             if (part < 0 || d.parts[static_cast<std::size_t>(part)].wheel >= 0) continue;
-            double clear = 0;
+            // Away from the machine's edge, and where the part allows from its seams.
+            double clear = 0, inside = 0;
             while (clear < 33 && s.solid(p, clear + 3)) clear += 3;
-            // Kept as far inside the part as from the machine's edge.
-            const MachinePart& own = d.parts[static_cast<std::size_t>(part)];
-            const double to_own = std::hypot(p.x - own.x, p.y - own.y);
-            for (const MachinePart& other : d.parts) {
-                if (&other == &own || other.wheel >= 0) continue;
-                clear = std::min(clear, (std::hypot(p.x - other.x, p.y - other.y) - to_own) / 2);
-            }
-            if (clear >= 18) places[part].push_back({p, clear});
+            while (inside < clear && within_part(d, p, inside + 3, part)) inside += 3;
+            if (clear >= 18) places[part].push_back({p, clear, inside});
         }
     }
     std::vector<int> order;
@@ -286,7 +328,7 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
     std::vector<Point> used;
     const game::SameOffsets same = table ? table->same : game::SameOffsets::none;
     for (std::size_t i = 0; i < 5; ++i) {
-        Place best{{0, 0}, 18};
+        Place best{{0, 0}, 18, 0};
         double best_score = -1;
         if (!order.empty()) {
             const int part = order[i % order.size()];
@@ -295,7 +337,7 @@ void place_spots(MachineDesign& d, const Sketch& s, Random& rng) {
                 for (const Point& u : used)
                     near = std::min(near, std::hypot(pl.at.x - u.x, pl.at.y - u.y));
                 // The most solid place well away from the spots before.
-                const double score = 2 * pl.clearance + std::min(near, 90.0) * 0.3;
+                const double score = pl.clearance + pl.inside + std::min(near, 90.0) * 0.3;
                 if (score > best_score) best = pl, best_score = score;
             }
         }
@@ -346,12 +388,13 @@ MachineDesign make_design(const std::string& transport) {
         lay_out(d, *layout, drawn.features, s);
     }
     mark_wheels(d);
+    // The parts come apart along the drawing's seams; a laid-out part then sits in the middle
+    // of what it was cut into.
+    if (!given_layout(d.plan.transport)) centre_on_components(d);
+    cut_along_seams(d);
+    if (!given_layout(d.plan.transport)) centre_on_pixels(d, s);
     Random spot_rng(transport + "/spots");
     place_spots(d, s, spot_rng);
-    // Where the parts' places and the rust spots are both given, the parts come apart along the
-    // drawing's seams. Elsewhere the content tables hold rows measured on the nearest-centre
-    // cut, which stays.
-    if (given_layout(d.plan.transport) && given_spots(d)) cut_along_seams(d);
     return d;
 }
 

@@ -132,6 +132,35 @@ TEST_F(Art, AFinishedPuzzleIsTheWholeMachine) {
     }
 }
 
+// Every machine comes apart along its seams into parts that each show something, and each
+// part's picture is its part with a small clear margin: laid-out parts sit in the middle of
+// their pictures; a given part's picture is centred on its given place, so it is tight on the
+// near side of each axis.
+TEST_F(Art, PartPicturesAreTheirPartsWithoutEmptyMargins) {
+    constexpr int slack = 2;  // rounding to whole pixels, at each side
+    for (const game::TransportRow& row : game::content_tables().transports) {
+        const MachineDesign& d = machine_design(row.name);
+        EXPECT_FALSE(d.seams.empty()) << row.name << " is not cut along its seams";
+        for (const MachinePart& p : d.parts) {
+            const Canvas part = paint_part(d, p.index, 1);
+            int l, t, r, b;
+            ASSERT_TRUE(part.opaque_box(1, l, t, r, b)) << row.name << " part " << p.index;
+            EXPECT_GE(opaque_count(part), 200) << row.name << " part " << p.index;
+            const int left = l, right = part.width() - 1 - r;
+            const int top = t, bottom = part.height() - 1 - b;
+            const int limit = static_cast<int>(art_margin) + slack;
+            if (given_layout(d.plan.transport)) {
+                EXPECT_LE(std::min(left, right), limit) << row.name << " part " << p.index;
+                EXPECT_LE(std::min(top, bottom), limit) << row.name << " part " << p.index;
+            } else {
+                EXPECT_LE(std::max({left, right, top, bottom}), limit)
+                    << row.name << " part " << p.index << ": margins " << left << " " << top << " "
+                    << right << " " << bottom;
+            }
+        }
+    }
+}
+
 // The pose is the contour scaled by the machine's pose scale, centred on the same point, so
 // the games that fit the one over the other scale both axes alike.
 TEST_F(Art, MachineSkeletonSetupPoseIsTheContourAtItsPoseScale) {
