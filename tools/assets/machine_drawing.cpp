@@ -279,32 +279,45 @@ void destroyer(Pen& p, const MachinePlan& m) {
 }
 
 void bulldozer(Pen& p, const MachinePlan& m) {
-    p.tracks(-175, 200, 110, ground);
+    p.tracks(-170, 195, 110, ground);
     p.piece();
-    p.box(-160, 20, 330, 96, m.colour, 12);
-    p.box(-150, 30, 140, 30, m.colour.shade(-0.2), 5);  // engine grille
-    for (double x = -140; x < -20; x += 18) p.stroke({{x, 36}, {x, 54}}, 4, ink(m.colour));
+    p.box(-160, 15, 220, 100, m.colour, 12);  // engine hood
+    p.box(-150, 28, 130, 34, m.colour.shade(-0.2), 5);
+    for (double x = -140; x < -30; x += 18) p.stroke({{x, 34}, {x, 56}}, 4, ink(m.colour));
     p.piece();
-    p.cabin(20, 150, -110, 25, m.colour);
-    p.stroke({{-80, 20}, {-80, -30}}, 12, black);
+    p.box(40, 5, 150, 110, m.colour.shade(-0.1), 12);
+    p.cabin(50, 180, -120, 15, m.colour);
     p.piece();
-    p.beam({{-120, 140}, {-235, 150}}, 18, m.colour.shade(-0.1));
+    p.stroke({{-60, 15}, {-60, -45}}, 12, black);  // exhaust
+    p.box(-68, -52, 16, 10, dark_steel, 2);
     p.piece();
-    p.v().move_to(-235, 10);
-    p.v().curve_to(-275, 60, -275, 150, -240, 200);
-    p.v().line_to(-296, 200);
-    p.v().curve_to(-300, 150, -300, 60, -285, 10);
+    // Two push arms from the track frame and a lift ram from the hood hold the blade.
+    p.beam({{-60, 160}, {-234, 160}}, 22, m.colour.shade(-0.25));
+    p.beam({{-130, 40}, {-226, 20}}, 14, steel);
+    p.beam({{-130, 40}, {-180, 30}}, 22, dark_steel);
+    p.pin({-60, 160});
+    p.piece();
+    // The blade: a tall curved plate, its hollow side to the front.
+    p.v().move_to(-246, -82);
+    p.v().curve_to(-212, -20, -212, 140, -252, 198);
+    p.v().line_to(-318, 198);
+    p.v().curve_to(-286, 140, -286, -20, -322, -82);
     p.v().close();
-    p.outlined(m.colour.shade(0.1));  // the blade
-    p.stroke({{-292, 198}, {-242, 198}}, 8, steel);
+    p.v().fill_linear({-322, 0}, {-214, 0}, {{0, m.colour.shade(0.3)}, {1, m.colour.shade(-0.25)}},
+                      true);
+    p.v().stroke(ink(m.colour), line_w);
+    p.stroke({{-318, -80}, {-248, -80}}, 8, m.colour.shade(-0.3));  // top rim
+    p.stroke({{-314, 194}, {-256, 194}}, 9, steel);                 // cutting edge
+    p.pin({-234, 160}, 9);
+    p.pin({-226, 20});
     p.piece();
-    p.beam({{190, 120}, {245, 130}, {255, 190}}, 16, dark_steel);  // ripper
-    p.feature(-265, 110);
-    p.feature(-20, 68);
-    p.feature(85, -45);
-    p.feature(15, 160);
-    p.feature(240, 160);
-    p.feature(-80, -5);
+    p.beam({{195, 120}, {250, 130}, {258, 192}}, 16, dark_steel);  // ripper
+    p.feature(-258, 60);
+    p.feature(-50, 65);
+    p.feature(115, -50);
+    p.feature(10, 165);
+    p.feature(245, 160);
+    p.feature(-160, 150);
 }
 
 void dumper(Pen& p, const MachinePlan& m) {
@@ -386,21 +399,42 @@ void auger(Pen& p, const MachinePlan& m) {
     p.feature(t.bed_x0 + 55, t.bed_top - 20);
 }
 
+// The far end of a wide drum, showing behind its near end as the cylinder's length.
+void drum_shell(Pen& p, double x, double r) {
+    const double dx = 22, dy = -16, y = ground - r;
+    p.v().move_to(x, y - r);
+    p.v().line_to(x + dx, y - r + dy);
+    p.v().arc(x + dx, y + dy, r, 270, 450);
+    p.v().line_to(x, y + r);
+    p.v().close();
+    p.v().fill_linear({x, y - r}, {x, y + r}, {{0, steel.shade(0.35)}, {1, steel.shade(-0.4)}},
+                      true);
+    p.v().stroke(black, line_w);
+}
+
 void soger(Pen& p, const MachinePlan& m) {
-    p.box(-20, -40, 240, 150, m.colour, 16);  // engine body
+    const double r = 70;
+    drum_shell(p, -62, r);
     p.piece();
-    for (double x = 150; x < 210; x += 14) p.stroke({{x, -20}, {x, 40}}, 4, ink(m.colour));
+    // The rear body with the engine, on its wheels.
+    p.box(-15, -35, 250, 155, m.colour, 16);
+    for (double x = 170; x < 225; x += 14) p.stroke({{x, -15}, {x, 50}}, 4, ink(m.colour));
+    p.stroke({{30, -35}, {30, -85}}, 12, black);  // exhaust
     p.piece();
-    p.box(60, -140, 160, 12, m.colour.shade(-0.2), 4);  // roof
-    p.stroke({{75, -130}, {75, -40}}, 8, dark_steel);
-    p.stroke({{205, -130}, {205, -40}}, 8, dark_steel);
-    p.window({{85, -120}, {195, -120}, {195, -50}, {85, -50}});
+    // The operator's cab under its canopy roof.
+    p.box(90, -140, 140, 112, m.colour.shade(-0.05), 10);
+    p.window({{102, -128}, {218, -128}, {218, -46}, {102, -46}});
+    p.box(74, -160, 172, 20, m.colour.shade(-0.25), 6);
     p.piece();
-    p.box(-130, 30, 130, 60, m.colour.shade(-0.1), 10);  // yoke over the drum
+    // The frame holding the drum, its head reaching ahead and up with the lamps.
+    p.poly({{-200, -45}, {-118, -45}, {-118, 28}, {25, 28}, {25, 112}, {-200, 112}},
+           m.colour.shade(-0.12));
+    p.light(-182, 18);
+    p.box(-212, 60, 40, 20, dark_steel, 4);  // front bumper
     p.piece();
-    p.stroke({{-20, 70}, {10, 60}}, 18, dark_steel);
-    p.wheel(-62, 146, 54, WheelKind::drum);
-    p.wheel(150, 155, 45);
+    p.pin({10, 70}, 12);  // the joint between frame and body
+    p.wheel(-62, ground - r, r, WheelKind::drum);
+    p.wheel(160, 148, 52);
 }
 
 void logger(Pen& p, const MachinePlan& m) {
@@ -592,22 +626,40 @@ void aerial_platform(Pen& p, const MachinePlan& m) {
 }
 
 void garbage_truck(Pen& p, const MachinePlan& m) {
-    Truck t = truck(p, m.colour, m.axles);
-    p.v().move_to(t.bed_x0, t.bed_top + 2);
-    p.v().line_to(t.bed_x0, t.bed_top - 130);
-    p.v().curve_to(t.bed_x0 + 40, t.bed_top - 175, t.bed_x1 - 100, t.bed_top - 175, t.bed_x1 - 40,
-                   t.bed_top - 150);
-    p.v().line_to(t.bed_x1, t.bed_top - 60);
-    p.v().line_to(t.bed_x1, t.bed_top + 2);
-    p.v().close();
-    p.outlined(m.colour);
-    p.stroke({{t.bed_x1 - 60, t.bed_top - 150}, {t.bed_x1 - 60, t.bed_top}}, 4, ink(m.colour));
+    Truck t = truck(p, m.colour, m.axles, -300, 250);
+    const double top = t.bed_top - 205, hopper_x = 150;
+    // The tall compactor body with its ribs.
+    p.box(t.bed_x0, top, hopper_x - t.bed_x0 + 10, t.bed_top - top + 4, m.colour, 10);
+    for (double x = t.bed_x0 + 40; x < hopper_x - 10; x += 50)
+        p.stroke({{x, top + 10}, {x, t.bed_top - 8}}, 5, m.colour.shade(-0.25));
+    p.box(t.bed_x0 + 4, t.bed_top - 70, hopper_x - t.bed_x0, 16, {250, 250, 250, 255}, 3);
     p.piece();
-    p.box(t.bed_x0 + 20, t.bed_top - 110, 200, 40, m.colour.shade(0.3), 8);
+    // The rear loader: a hopper sloping down to its open mouth.
+    const Colour tail = m.colour.shade(-0.18);
+    p.poly({{hopper_x, top},
+            {hopper_x + 60, top + 10},
+            {t.bed_x1 + 20, 40},
+            {t.bed_x1 + 20, 150},
+            {hopper_x, 150}},
+           tail);
+    p.poly({{t.bed_x1 - 40, 60}, {t.bed_x1 + 12, 60}, {t.bed_x1 + 12, 135}, {t.bed_x1 - 40, 135}},
+           black);
+    p.pin({hopper_x + 15, top + 15}, 9);
     p.piece();
-    p.box(t.bed_x1 - 30, t.bed_top - 50, 40, 70, {70, 150, 70, 255}, 6);  // a bin on the lifter
-    p.feature((t.bed_x0 + t.bed_x1) / 2, t.bed_top - 80);
-    p.feature(t.bed_x1 - 20, t.bed_top - 20);
+    // The lifting arm tipping a bin into the mouth.
+    p.beam({{hopper_x + 40, 120}, {t.bed_x1 + 10, 40}}, 14, dark_steel);
+    p.pin({hopper_x + 40, 120});
+    const Colour bin{70, 150, 70, 255};
+    p.v().save();
+    p.v().translate(t.bed_x1 + 30, 45);
+    p.v().rotate(35);
+    p.box(-30, -45, 62, 90, bin, 6);
+    p.box(-36, -52, 74, 14, bin.shade(-0.25), 4);
+    p.disc(-22, 48, 10, tyre);
+    p.v().restore();
+    p.feature((t.bed_x0 + hopper_x) / 2, top + 80);
+    p.feature(hopper_x + 55, 60);
+    p.feature(t.bed_x1 + 30, 45);
 }
 
 void pipelayer(Pen& p, const MachinePlan& m) {
@@ -697,27 +749,38 @@ void paver(Pen& p, const MachinePlan& m) {
 }
 
 void asphalt_roller(Pen& p, const MachinePlan& m) {
-    p.box(-250, 40, 500, 80, m.colour, 14);
+    const double r = 68, front = -190, back = 190;
+    drum_shell(p, front, r);
     p.piece();
-    p.box(-150, 10, 300, 40, m.colour.shade(-0.15), 8);
+    drum_shell(p, back, r);
     p.piece();
-    p.stroke({{-60, 10}, {-60, -150}}, 8, dark_steel);
-    p.stroke({{120, 10}, {120, -150}}, 8, dark_steel);
-    p.box(-90, -170, 240, 22, m.colour.shade(0.2), 6);
+    p.box(-130, 30, 260, 95, m.colour.shade(-0.15), 10);  // the frame between the drums
     p.piece();
-    p.box(10, -60, 60, 70, black, 8);
-    for (double x : {-190.0, 190.0}) {
-        p.piece();
-        p.box(x - 62, 80, 124, 40, m.colour.shade(-0.1), 8);
-    }
-    p.wheel(-190, ground - 56, 56, WheelKind::drum);
-    p.wheel(190, ground - 56, 56, WheelKind::drum);
-    p.feature(-190, 144);
-    p.feature(190, 144);
-    p.feature(0, 70);
-    p.feature(30, -160);
-    p.feature(40, -20);
-    p.feature(-180, 60);
+    // Cowls over the drums: the water tank at the front, the engine at the back.
+    p.box(-282, -10, 190, 90, m.colour, 22);
+    p.box(-262, 8, 60, 12, m.colour.shade(0.3), 4);
+    p.piece();
+    p.box(92, -25, 190, 105, m.colour, 22);
+    for (double x = 200; x < 265; x += 14) p.stroke({{x, -8}, {x, 55}}, 4, ink(m.colour));
+    p.piece();
+    // The operator's platform with its seat and wheel, under the canopy.
+    p.box(-100, 10, 200, 24, dark_steel, 4);
+    p.stroke({{-80, 12}, {-80, -150}}, 9, dark_steel);
+    p.stroke({{80, 12}, {80, -150}}, 9, dark_steel);
+    p.box(-112, -170, 224, 24, m.colour.shade(0.2), 8);
+    p.piece();
+    p.box(15, -60, 55, 72, black, 10);  // seat
+    p.box(5, -95, 18, 50, black, 6);
+    p.beam({{-35, 10}, {-50, -45}}, 8, dark_steel);
+    p.beam({{-72, -55}, {-28, -40}}, 6, black);  // steering wheel
+    p.wheel(front, ground - r, r, WheelKind::drum);
+    p.wheel(back, ground - r, r, WheelKind::drum);
+    p.feature(front, ground - r);
+    p.feature(back, ground - r);
+    p.feature(0, 80);
+    p.feature(0, -158);
+    p.feature(30, -50);
+    p.feature(-190, 30);
 }
 
 void crushing_roller(Pen& p, const MachinePlan& m) {
@@ -810,40 +873,96 @@ void water_carrier(Pen& p, const MachinePlan& m) {
 }
 
 void snowblower(Pen& p, const MachinePlan& m) {
-    p.box(-160, 30, 420, 100, m.colour, 14);
+    const Colour red{220, 60, 40, 255}, snow{250, 252, 255, 255};
+    p.box(-170, 25, 430, 105, m.colour, 14);
+    p.box(170, 40, 80, 60, m.colour.shade(-0.2), 8);  // engine grille
+    for (double x = 180; x < 245; x += 13) p.stroke({{x, 46}, {x, 94}}, 4, ink(m.colour));
+    p.stroke({{230, 25}, {230, -30}}, 12, black);  // exhaust
     p.piece();
-    p.cabin(40, 200, -130, 40, m.colour);
+    p.cabin(20, 180, -130, 35, m.colour);
+    p.beacon(100, -130);
     p.piece();
-    p.box(-290, 40, 120, 150, {220, 60, 40, 255}, 20);  // the blower's housing
-    for (double y = 60; y < 180; y += 26) p.stroke({{-280, y}, {-180, y + 16}}, 6, steel);
+    // The auger housing, open to the front, its spiral turning inside.
+    const Point c{-245, 100};
+    p.box(-330, -18, 175, 212, red, 26);
+    p.disc(c.x, c.y, 74, black);
+    p.v().move_to(c.x, c.y);
+    for (double a = 0; a <= 3 * 360; a += 15) {
+        const double rad = a * pi / 180, rr = 8 + 62 * a / (3 * 360);
+        p.v().line_to(c.x + rr * std::cos(rad), c.y + rr * std::sin(rad));
+    }
+    p.v().stroke(ink(steel), 14);
+    p.v().move_to(c.x, c.y);
+    for (double a = 0; a <= 3 * 360; a += 15) {
+        const double rad = a * pi / 180, rr = 8 + 62 * a / (3 * 360);
+        p.v().line_to(c.x + rr * std::cos(rad), c.y + rr * std::sin(rad));
+    }
+    p.v().stroke(steel, 8);
+    p.pin(c, 12);
+    p.stroke({{-328, 190}, {-160, 190}}, 8, steel);  // cutting edge
     p.piece();
-    p.beam({{-230, 40}, {-230, -90}, {-170, -140}}, 26, {220, 60, 40, 255});  // chute
+    // The chute throwing the snow up and ahead.
+    p.beam({{-200, 0}, {-205, -100}, {-245, -140}}, 30, red);
+    p.poly({{-262, -162}, {-222, -128}, {-255, -110}, {-290, -140}}, red.shade(-0.2));
     p.piece();
-    for (int i = 0; i < 5; ++i)
-        p.disc(-130 + i * 18, -160 + (i % 2) * 16, 16, {250, 252, 255, 255});
-    wheel_pair(p, m.axles, -90, 170, 56);
-    p.feature(-230, 115);
-    p.feature(120, -45);
+    // The thrown snow: puffs growing as they fly, outlined as one cloud.
+    auto puffs = [&](const std::function<void(double x, double y, double r)>& draw) {
+        for (int i = 0; i < 6; ++i)
+            draw(-270.0 - i * 17, -152.0 - i * 8 + i * i * 2.5, 13 + i * 3.0);
+    };
+    puffs([&](double x, double y, double r) {
+        p.v().circle(x, y, r);
+        p.v().stroke(ink(snow), 2 * line_w);
+    });
+    puffs([&](double x, double y, double r) {
+        p.v().circle(x, y, r);
+        p.v().fill(snow);
+    });
+    p.mudguard(-80, 62, m.colour);
+    p.mudguard(180, 62, m.colour);
+    wheel_pair(p, m.axles, -80, 180, 62);
+    p.feature(-245, 120);
+    p.feature(100, -45);
     p.feature(40, 80);
-    p.feature(-210, -80);
+    p.feature(-215, -80);
 }
 
 void tree_spade(Pen& p, const MachinePlan& m) {
-    Truck t = truck(p, m.colour, m.axles, -335, 290, 150, 190);
-    const Point foot{240, t.bed_top};
-    p.beam({{t.bed_x0 + 20, t.bed_top - 10}, {240, t.bed_top - 10}}, 20, dark_steel);
+    Truck t = truck(p, m.colour, m.axles, -335, 240, 150, 230, 50);
+    // The hydraulic tank on the frame, with the cradle the trunk rests on.
+    p.box(-170, 30, 300, t.bed_top - 26, m.colour.shade(-0.15), 10);
+    p.box(-150, 45, 120, 30, steel, 6);
+    p.beam({{100, 30}, {100, -40}}, 16, dark_steel);
+    p.poly({{78, -62}, {122, -62}, {110, -38}, {90, -38}}, dark_steel);
     p.piece();
-    p.beam({foot, {150, -120}}, 20, m.colour.shade(-0.1));  // the mast
+    // The leg steadying the back while the spade digs.
+    p.box(180, t.bed_top, 50, 84, dark_steel, 6);
+    p.box(170, 186, 70, 14, black, 4);
     p.piece();
-    p.poly({{170, -10}, {290, 20}, {250, 110}, {170, 80}}, earth);  // root ball in the spade
+    // The mast at the back with the spade hanging on it.
+    p.beam({{205, t.bed_top + 10}, {215, -90}}, 26, dark_steel);
+    p.beam({{205, 60}, {240, 60}}, 16, dark_steel);
     p.piece();
-    p.stroke({{190, -40}, {100, -160}}, 14, wood);  // the trunk
+    const Colour blade = steel.shade(0.1);
+    p.v().move_to(200, -30);
+    p.v().line_to(360, -30);
+    p.v().line_to(340, 110);
+    p.v().arc(280, 110, 60, 0, 180);
+    p.v().close();
+    p.outlined(blade);
+    for (double x : {240.0, 280.0, 320.0}) p.stroke({{x, -24}, {280, 164}}, 4, ink(blade));
     p.piece();
-    p.disc(90, -150, 60, leaf);
-    p.disc(30, -130, 46, leaf.shade(-0.1));
-    p.disc(140, -170, 40, leaf.shade(0.1));
-    p.feature(70, -140);
-    p.feature(220, 50);
+    // The tree, its ball of earth held in the spade, lying over the truck.
+    p.stroke({{270, -40}, {-60, -100}}, 26, ink(wood));
+    p.stroke({{270, -40}, {-60, -100}}, 18, wood);
+    p.oval(280, -34, 82, 32, earth);
+    p.piece();
+    p.disc(-90, -110, 72, leaf);
+    p.disc(-10, -130, 52, leaf.shade(0.1));
+    p.disc(-160, -120, 46, leaf.shade(-0.1));
+    p.feature(280, 70);
+    p.feature(-90, -110);
+    p.feature(-20, 60);
 }
 
 void front_loader(Pen& p, const MachinePlan& m) {
@@ -1052,19 +1171,24 @@ void draw_wheel(VectorCanvas& v, const Wheel& w) {
                 v.stroke(black, 2);
             }
         }
+        // A smooth drum: its end plate with a thick rim and a bolted hub.
         v.circle(w.x, w.y, r);
         v.fill_radial({w.x - r * 0.3, w.y - r * 0.3}, r * 1.3,
                       {{0, steel.shade(0.45)}, {1, steel.shade(-0.35)}}, true);
         v.stroke(black, line_w);
-        v.circle(w.x, w.y, r * 0.8);
-        v.stroke(ink(steel), 3);
+        v.circle(w.x, w.y, r - 7);
+        v.stroke(dark_steel, 8);
+        v.arc(w.x, w.y, r * 0.72, 200, 250);
+        v.stroke({255, 255, 255, 150}, 5);
         v.circle(w.x, w.y, r * 0.3);
-        v.fill(lamp, true);
-        v.stroke(ink(lamp), 3);
-        for (int i = 0; i < 4; ++i) {
-            const Point q = turn({w.x + r * 0.55, w.y}, {w.x, w.y}, i * 90);
-            v.circle(q.x, q.y, r * 0.07);
-            v.fill(dark_steel);
+        v.fill(dark_steel, true);
+        v.stroke(black, 3);
+        v.circle(w.x, w.y, r * 0.13);
+        v.fill(steel);
+        for (int i = 0; i < 6; ++i) {
+            const Point q = turn({w.x + r * 0.22, w.y}, {w.x, w.y}, i * 60);
+            v.circle(q.x, q.y, r * 0.04);
+            v.fill(steel.shade(0.3));
         }
         return;
     }
