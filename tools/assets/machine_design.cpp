@@ -19,6 +19,8 @@ constexpr double min_x = -301, max_x = 294, min_y = -165, max_y = 205;
 constexpr double spot_x_min = -296, spot_x_max = 299, spot_y_min = -163, spot_y_max = 196;
 // The picture the drawing is first made on, sd pixels to each side of the centre.
 constexpr double sketch_half_w = 460, sketch_half_h = 340;
+// The least pixels of a piece a puzzle part is made on (a cab is some 25,000).
+constexpr double min_part_area = 2500;
 // How far from a point the machine must be solid for the point to lie on it.
 constexpr double solid_radius = 10;
 
@@ -139,7 +141,16 @@ Components components_of(const MachineDesign& d) {
     }
     VectorCanvas scratch(1, 1);
     const int count = draw_machine(scratch, d.plan).pieces;
-    return read_components(render_pieces(d.plan, 1, sketch_half_w, sketch_half_h), count, whole);
+    Components c =
+        read_components(render_pieces(d.plan, 1, sketch_half_w, sketch_half_h), count, whole);
+    // A laid-out machine with fewer big pieces than body parts has its biggest pieces halved.
+    if (!given_layout(d.plan.transport)) {
+        const std::size_t body = static_cast<std::size_t>(std::count_if(
+            d.parts.begin(), d.parts.end(), [](const MachinePart& p) { return p.wheel < 0; }));
+        const double largest = c.area.empty() ? 0 : *std::max_element(c.area.begin(), c.area.end());
+        split_largest(c, body, std::max(min_part_area, largest * 0.06));
+    }
+    return c;
 }
 
 // Cuts the body along the drawing's seams: each body part takes the component nearest its

@@ -34,15 +34,15 @@ int seam(const Seams& seams, int a, int b) {
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+constexpr double min_held_area = 64;
+
 }  // namespace
 
 Components read_components(const Canvas& pieces, int count, const std::vector<Wheel>& whole) {
     Components c;
     c.width = pieces.width(), c.height = pieces.height();
-    c.count = count;
-    c.piece.assign(static_cast<std::size_t>(c.width * c.height), -1);
-    c.area.assign(static_cast<std::size_t>(count), 0);
-    std::vector<Point> sum(static_cast<std::size_t>(count));
+    // Each pixel's drawing piece, -1 where none is or a whole wheel covers it.
+    std::vector<int> drawn(static_cast<std::size_t>(c.width * c.height), -1);
     for (int y = 0; y < c.height; ++y) {
         for (int x = 0; x < c.width; ++x) {
             const int p = piece_of(pieces.at(x, y));
@@ -51,34 +51,131 @@ Components read_components(const Canvas& pieces, int count, const std::vector<Wh
             bool on_wheel = false;
             for (const Wheel& w : whole)
                 on_wheel = on_wheel || distance(at, {w.x, w.y}) <= w.r + 2.5;
-            if (on_wheel) continue;
-            c.piece[static_cast<std::size_t>(y * c.width + x)] = p;
-            const auto i = static_cast<std::size_t>(p);
-            c.area[i] += 1;
-            sum[i].x += at.x, sum[i].y += at.y;
+            if (!on_wheel) drawn[static_cast<std::size_t>(y * c.width + x)] = p;
         }
     }
-    c.centre.resize(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < sum.size(); ++i) {
-        if (c.area[i] > 0) c.centre[i] = {sum[i].x / c.area[i], sum[i].y / c.area[i]};
+    // A component is one connected island of a piece: a piece drawn in two places (the two
+    // corner blocks of a box) gives two, each going with what it touches. A piece's first
+    // island keeps its number, the others are numbered after the pieces.
+    c.count = count;
+    c.area.assign(static_cast<std::size_t>(count), 0);
+    c.centre.assign(static_cast<std::size_t>(count), {});
+    for (int p = 0; p < count; ++p) c.of_piece.push_back(p);
+    std::vector<bool> numbered(static_cast<std::size_t>(count), false);
+    c.piece.assign(drawn.size(), -1);
+    const std::size_t w = static_cast<std::size_t>(c.width);
+    std::vector<std::size_t> open;
+    for (std::size_t start = 0; start < drawn.size(); ++start) {
+        if (drawn[start] < 0 || c.piece[start] >= 0) continue;
+        const auto piece = static_cast<std::size_t>(drawn[start]);
+        const int island = numbered[piece] ? c.count++ : drawn[start];
+        numbered[piece] = true;
+        Point sum{};
+        double area = 0;
+        c.piece[start] = island;
+        open.assign(1, start);
+        while (!open.empty()) {
+            const std::size_t i = open.back();
+            open.pop_back();
+            area += 1;
+            sum.x += static_cast<double>(i % w) + 0.5 - c.width / 2.0;
+            sum.y += static_cast<double>(i / w) + 0.5 - c.height / 2.0;
+            auto reach = [&](std::size_t j) {
+                if (drawn[j] == drawn[start] && c.piece[j] < 0)
+                    c.piece[j] = island, open.push_back(j);
+            };
+            if (i % w > 0) reach(i - 1);
+            if (i % w + 1 < w) reach(i + 1);
+            if (i >= w) reach(i - w);
+            if (i + w < drawn.size()) reach(i + w);
+        }
+        if (island >= count) {
+            c.area.push_back(0), c.centre.push_back({});
+            c.of_piece.push_back(drawn[start]);
+        }
+        c.area[static_cast<std::size_t>(island)] = area;
+        c.centre[static_cast<std::size_t>(island)] = {sum.x / area, sum.y / area};
     }
     return c;
 }
 
+void split_largest(Components& c, std::size_t wanted, double sizable) {
+    auto sizable_count = [&] {
+        return static_cast<std::size_t>(
+            std::count_if(c.area.begin(), c.area.end(), [&](double a) { return a >= sizable; }));
+    };
+    while (sizable_count() < wanted) {
+        const int big =
+            static_cast<int>(std::max_element(c.area.begin(), c.area.end()) - c.area.begin());
+        if (c.area.empty() || c.area[static_cast<std::size_t>(big)] < 2 * sizable) return;
+        auto point = [&](std::size_t i) {
+            return Point{
+                static_cast<double>(i % static_cast<std::size_t>(c.width)) + 0.5 - c.width / 2.0,
+                static_cast<double>(i / static_cast<std::size_t>(c.width)) + 0.5 - c.height / 2.0};
+        };
+        double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
+        for (std::size_t i = 0; i < c.piece.size(); ++i) {
+            if (c.piece[i] != big) continue;
+            const Point at = point(i);
+            l = std::min(l, at.x), r = std::max(r, at.x), t = std::min(t, at.y),
+            b = std::max(b, at.y);
+        }
+        const bool across_x = r - l >= b - t;
+        const Point middle = c.centre[static_cast<std::size_t>(big)];
+        const int half = c.count++;
+        c.area.push_back(0);
+        c.of_piece.push_back(c.of_piece[static_cast<std::size_t>(big)]);
+        c.centre.push_back({});
+        Point sum_big{}, sum_half{};
+        double area_big = 0;
+        for (std::size_t i = 0; i < c.piece.size(); ++i) {
+            if (c.piece[i] != big) continue;
+            const Point at = point(i);
+            if ((across_x ? at.x : at.y) >= (across_x ? middle.x : middle.y)) {
+                c.piece[i] = half;
+                c.area.back() += 1;
+                sum_half.x += at.x, sum_half.y += at.y;
+            } else {
+                area_big += 1;
+                sum_big.x += at.x, sum_big.y += at.y;
+            }
+        }
+        auto& kept = c.area[static_cast<std::size_t>(big)];
+        kept = area_big;
+        if (kept > 0)
+            c.centre[static_cast<std::size_t>(big)] = {sum_big.x / kept, sum_big.y / kept};
+        if (c.area.back() > 0)
+            c.centre.back() = {sum_half.x / c.area.back(), sum_half.y / c.area.back()};
+    }
+}
+
 std::vector<int> match_components(const Components& c, const std::vector<Point>& centres) {
-    std::vector<int> drawn;
+    std::map<int, double> largest_island;
     for (int p = 0; p < c.count; ++p) {
-        if (c.area[static_cast<std::size_t>(p)] > 0) drawn.push_back(p);
+        double& most = largest_island[c.of_piece[static_cast<std::size_t>(p)]];
+        most = std::max(most, c.area[static_cast<std::size_t>(p)]);
+    }
+    std::vector<int> drawn, held;
+    for (int p = 0; p < c.count; ++p) {
+        const double area = c.area[static_cast<std::size_t>(p)];
+        if (area > 0) drawn.push_back(p);
+        // A speck, or a small island of a piece that something drawn over it cut off (the
+        // foot of an arm below its ram), is never a part of its own: it joins what it touches.
+        if (area >= min_held_area &&
+            area >= 0.25 * largest_island[c.of_piece[static_cast<std::size_t>(p)]]) {
+            held.push_back(p);
+        }
     }
     const std::size_t n = centres.size();
-    if (drawn.size() < n || n == 0 || n > 16) return {};
+    if (held.size() < n) held = drawn;
+    if (held.size() < n || n == 0 || n > 16) return {};
     // Least total distance over the ways to give each centre a component of its own.
     const std::size_t full = (std::size_t{1} << n) - 1;
     constexpr double none = std::numeric_limits<double>::infinity();
-    std::vector<std::vector<double>> cost(drawn.size() + 1, std::vector<double>(full + 1, none));
+    std::vector<std::vector<double>> cost(held.size() + 1, std::vector<double>(full + 1, none));
     cost[0][0] = 0;
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const Point at = c.centre[static_cast<std::size_t>(drawn[i])];
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const Point at = c.centre[static_cast<std::size_t>(held[i])];
         for (std::size_t mask = 0; mask <= full; ++mask) {
             if (cost[i][mask] == none) continue;
             cost[i + 1][mask] = std::min(cost[i + 1][mask], cost[i][mask]);
@@ -92,14 +189,14 @@ std::vector<int> match_components(const Components& c, const std::vector<Point>&
     }
     std::vector<int> row(static_cast<std::size_t>(c.count), -1);
     std::size_t mask = full;
-    for (std::size_t i = drawn.size(); i > 0; --i) {
+    for (std::size_t i = held.size(); i > 0; --i) {
         if (cost[i][mask] == cost[i - 1][mask]) continue;
-        const Point at = c.centre[static_cast<std::size_t>(drawn[i - 1])];
+        const Point at = c.centre[static_cast<std::size_t>(held[i - 1])];
         for (std::size_t r = 0; r < n; ++r) {
             const std::size_t before = mask & ~(std::size_t{1} << r);
             if ((mask & (std::size_t{1} << r)) &&
                 cost[i - 1][before] + distance(at, centres[r]) == cost[i][mask]) {
-                row[static_cast<std::size_t>(drawn[i - 1])] = static_cast<int>(r);
+                row[static_cast<std::size_t>(held[i - 1])] = static_cast<int>(r);
                 mask = before;
                 break;
             }
@@ -120,15 +217,8 @@ std::vector<int> match_components(const Components& c, const std::vector<Point>&
         if (piece < 0) break;
         row[static_cast<std::size_t>(piece)] = into;
     }
-    for (int p : drawn) {  // loose ones to the nearest centre
-        auto& r = row[static_cast<std::size_t>(p)];
-        if (r >= 0) continue;
-        double best = none;
-        for (std::size_t k = 0; k < n; ++k) {
-            const double d = distance(c.centre[static_cast<std::size_t>(p)], centres[k]);
-            if (d < best) best = d, r = static_cast<int>(k);
-        }
-    }
+    // Loose ones, touching no part, stay without a row: part_map gives their pixels the part
+    // lying nearest them, so a stray bolt never stretches a far part's picture.
     return row;
 }
 
