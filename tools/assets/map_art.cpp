@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "tools/assets/ui_art.h"
+#include "tools/assets/house_art.h"
 #include "tools/assets/vector_canvas.h"
 
 namespace wy::assets {
@@ -62,6 +62,11 @@ Canvas draft(const Look& look, double w, double h, double k) {
     return v.to_canvas();
 }
 
+// The house grown to `stage`, standing on the mound.
+void house_on_mound(Canvas& c, int house, int stage, double w, double h) {
+    paint_house(c, house, stage, w * 0.06, h * 0.08, w * 0.88, h * 0.78);
+}
+
 // The house grown to `stage`, a crane beside it while it is not finished.
 Canvas built(const Look& look, double w, double h, double k, bool crane) {
     VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
@@ -76,8 +81,7 @@ Canvas built(const Look& look, double w, double h, double k, bool crane) {
         v.stroke(outline, 1.5 * k);
     }
     Canvas c = v.to_canvas();
-    const Frame f = house_frame(w, h);
-    paint_house(c, look.house, std::max(0, look.stage), f.x, f.y - f.h * 0.5, f.w, f.h * 1.5, k);
+    house_on_mound(c, look.house, std::max(0, look.stage), w, h);
     return c;
 }
 
@@ -89,13 +93,15 @@ void tree(VectorCanvas& v, double x, double y, double r, double k) {
     v.stroke({30, 80, 30, 255}, 2 * k);
 }
 
-// The finished house with trees, a fence and flowers.
+// The finished house with trees behind it, a fence and flowers.
 Canvas garden(const Look& look, double w, double h, double k) {
-    Look whole = look;
-    whole.stage = 99;
-    VectorCanvas v(built(whole, w, h, k, false));
-    tree(v, w * 0.12, h * 0.55, w * 0.08, k);
-    tree(v, w * 0.88, h * 0.5, w * 0.09, k);
+    VectorCanvas back(static_cast<int>(w), static_cast<int>(h));
+    ground(back, w, h, grass);
+    tree(back, w * 0.07, h * 0.5, w * 0.07, k);
+    tree(back, w * 0.93, h * 0.46, w * 0.07, k);
+    Canvas c = back.to_canvas();
+    house_on_mound(c, look.house, 99, w, h);
+    VectorCanvas v(c);
     for (double x = w * 0.1; x < w * 0.9; x += 14 * k) {
         v.rect(x, h * 0.8, 5 * k, h * 0.1);
     }

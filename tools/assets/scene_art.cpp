@@ -7,6 +7,7 @@
 #include "game/content/build_scenes.h"
 #include "game/content/content_tables.h"
 #include "game/content/scene_row.h"
+#include "tools/assets/house_art.h"
 #include "tools/assets/random.h"
 #include "tools/assets/ui_art.h"
 
@@ -113,9 +114,16 @@ constexpr double frame_top = house_bottom - house_height * 1.5;
 Canvas house_frame(int house, int stage, double k) {
     Canvas c(static_cast<int>(std::ceil((house_width + 2 * frame_margin_x) * k)),
              static_cast<int>(std::ceil(house_height * 1.5 * k)));
-    if (stage >= 0) {
-        paint_house(c, house, stage, frame_margin_x * k, house_height * 0.5 * k, house_width * k,
-                    house_height * k, k);
+    if (stage < 0) return c;
+    paint_house(c, house, stage, frame_margin_x * k, house_height * 0.5 * k, house_width * k,
+                house_height * k);
+    // A scene shows earlier parts again in layers of their own, one over another: the house's
+    // edges are whole pixels, so a doubled layer leaves the outline as it was.
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const Colour p = c.at(x, y);
+            c.set(x, y, p.a >= 128 ? p.with_alpha(255) : Colour{0, 0, 0, 0});
+        }
     }
     return c;
 }

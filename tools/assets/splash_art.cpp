@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/content/content_tables.h"
-#include "tools/assets/ui_art.h"
+#include "tools/assets/house_art.h"
 #include "tools/assets/vector_canvas.h"
 
 namespace wy::assets {
@@ -15,7 +15,7 @@ constexpr int splash_house = 0;
 
 // One frame: white, a green hill fading into the white at both ends and the house built as far
 // as the frame has come. No words: a child who can't read sees the same splash.
-Canvas frame(double w, double h, double k, int f, int frames) {
+Canvas frame(double w, double h, int f, int frames) {
     VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
     v.rect(0, 0, w, h);
     v.fill({255, 255, 255, 255});
@@ -30,7 +30,7 @@ Canvas frame(double w, double h, double k, int f, int frames) {
     const game::House* house = game::content_tables().house(splash_house);
     const int stages = house ? static_cast<int>(house->transports.size()) : 1;
     const int stage = frames > 1 ? f * (stages - 1) / (frames - 1) : stages - 1;
-    paint_house(c, splash_house, stage, w * 0.36, h * 0.34, w * 0.28, h * 0.5, k);
+    paint_house(c, splash_house, stage, w * 0.36, h * 0.34, w * 0.28, h * 0.5);
     return c;
 }
 
@@ -43,7 +43,7 @@ Canvas paint_splash_look(const Look& look, int frames, double k) {
     const int n = std::max(frames, 1);
     Canvas strip(static_cast<int>(w) * n, static_cast<int>(h));
     for (int f = 0; f < n; ++f) {
-        strip.blit(frame(w, h, k, f, n), static_cast<int>(w) * f, 0);
+        strip.blit(frame(w, h, f, n), static_cast<int>(w) * f, 0);
     }
     return strip;
 }

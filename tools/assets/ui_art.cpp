@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/content/content_tables.h"
+#include "tools/assets/house_art.h"
 #include "tools/assets/random.h"
 #include "tools/assets/text.h"
 #include "tools/assets/tool_art.h"
@@ -109,100 +109,6 @@ void bar(Canvas& c, const Look& look, double x0, double w, double h, double k, i
 
 }  // namespace
 
-Colour house_colour(int house) {
-    static const Colour colours[] = {{205, 70, 60, 255},  {70, 150, 210, 255},  {90, 175, 90, 255},
-                                     {170, 120, 70, 255}, {150, 150, 160, 255}, {120, 90, 80, 255},
-                                     {80, 180, 190, 255}, {230, 230, 235, 255}};
-    if (house >= 0 && house < 8) return colours[house];
-    return name_colour("house" + std::to_string(house), 0.5);
-}
-
-namespace {
-
-constexpr Colour window_frame{245, 240, 225, 255};
-constexpr Colour window_glass{150, 200, 235, 255};
-
-void paint_window(Canvas& c, double cx, double cy, double side, double k) {
-    const double x = cx - side / 2, y = cy - side / 2;
-    c.fill_rect(x - 2 * k, y - 2 * k, side + 4 * k, side + 4 * k, window_frame);
-    c.fill_rect(x, y, side, side, window_glass);
-    c.fill_rect(cx - k, y, 2 * k, side, window_frame);
-    c.fill_rect(x, cy - k, side, 2 * k, window_frame);
-}
-
-void paint_door(Canvas& c, double cx, double bottom, double dw, double dh) {
-    c.fill_round_rect(cx - dw / 2, bottom - dh, dw, dh, dw * 0.2, {120, 75, 45, 255});
-    c.fill_circle(cx + dw * 0.28, bottom - dh * 0.45, std::max(1.0, dw * 0.07),
-                  {230, 190, 70, 255});
-}
-
-void paint_bush(Canvas& c, double cx, double bottom, double r) {
-    const Colour leaves{70, 150, 70, 255};
-    c.fill_circle(cx - r * 0.5, bottom - r * 0.7, r * 0.7, leaves.shade(-0.15));
-    c.fill_circle(cx + r * 0.5, bottom - r * 0.7, r * 0.7, leaves.shade(-0.05));
-    c.fill_circle(cx, bottom - r * 1.1, r * 0.75, leaves);
-}
-
-}  // namespace
-
-// The house grows as its stages are built: the foundation, then the walls rising storey by
-// storey (a finished storey gets its windows, the ground floor its door), the roof rising from
-// the eaves row by row, the chimney, and the bushes of the garden last. Every stage covers what
-// the stage before covered and more. What a later stage draws over has whole-pixel edges, so a
-// stage's new pieces never soften an edge the stage before drew.
-void paint_house(Canvas& c, int house, int stage, double x, double y, double w, double h,
-                 double k) {
-    const game::House* hs = game::content_tables().house(house);
-    const int stages = hs ? static_cast<int>(hs->transports.size()) : 1;
-    const double built = std::clamp((stage + 1.0) / stages, 0.0, 1.0);
-    const auto share = [&](double from, double to) {
-        return std::clamp((built - from) / (to - from), 0.0, 1.0);
-    };
-    const auto crisp = [&](double x0, double y0, double x1, double y1, Colour colour) {
-        const double l = std::round(x0), t = std::round(y0);
-        c.fill_rect(l, t, std::round(x1) - l, std::round(y1) - t, colour);
-    };
-    const Colour wall = house_colour(house);
-    const double bottom = std::round(y + h), body_x = x + w * 0.12, body_w = w * 0.76;
-    const double floor0 = std::round(bottom - h * 0.05), storey = std::round(h * 0.26);
-    const double eaves = floor0 - 2 * storey;
-
-    crisp(x + w * 0.06, floor0, x + w * 0.94, bottom, {140, 135, 130, 255});
-    const double walls = std::round(share(0, 0.55) * 2 * storey);
-    if (walls > 0) crisp(body_x, floor0 - walls, body_x + body_w, floor0, wall);
-    const double side = storey * 0.42;
-    for (int level = 0; level < 2 && walls >= (level + 1) * storey; ++level) {
-        const double floor = floor0 - level * storey;
-        crisp(body_x, floor - storey, body_x + body_w, floor - storey + 2 * k, wall.shade(-0.4));
-        for (int i = 0; i < 3; ++i) {
-            const double cx = body_x + body_w * (i + 0.5) / 3;
-            if (level == 0 && i == 1) {
-                paint_door(c, cx, floor, side * 0.95, storey * 0.72);
-            } else {
-                paint_window(c, cx, floor - storey * 0.5, side, k);
-            }
-        }
-    }
-
-    // The roof, one row of pixels at a time from the eaves up, a darker course every few rows.
-    const Colour tiles{150, 60, 50, 255};
-    const double mid = body_x + body_w / 2, half = body_w / 2 + w * 0.06;
-    const int roof_rows = static_cast<int>(eaves - std::round(y + h * 0.08));
-    const int rows = static_cast<int>(std::round(share(0.55, 0.85) * roof_rows));
-    const int course = std::max(3, static_cast<int>(storey * 0.3));
-    for (int r = 0; r < rows; ++r) {
-        const double across = half * (1 - (r + 0.5) / roof_rows);
-        crisp(mid - across, eaves - r - 1, mid + across, eaves - r,
-              r % course == course - 1 ? tiles.shade(-0.35) : tiles);
-    }
-    if (built > 0.85) {
-        const double cx = body_x + body_w * 0.72;
-        crisp(cx, y + h * 0.1, cx + body_w * 0.1, eaves - roof_rows * 0.3, {120, 110, 105, 255});
-    }
-    if (built > 0.92) paint_bush(c, x + w * 0.09, floor0, w * 0.07);
-    if (built >= 1) paint_bush(c, x + w * 0.91, floor0, w * 0.07);
-}
-
 Canvas paint_look(const Look& look, int frames, double k) {
     const double fw = look.width * k, h = look.height * k;
     Canvas c(static_cast<int>(std::lround(fw * frames)), static_cast<int>(std::lround(h)));
@@ -231,8 +137,8 @@ Canvas paint_look(const Look& look, int frames, double k) {
             bar(c, look, x0, fw, h, k, f);
         else if (kind == "house_picture") {
             backdrop(c, {"backdrop", "", 0, -1, -1, 0, 0, look.label}, x0, fw, h, 0);
-            paint_house(c, look.house, std::max(0, look.stage), x0 + fw * 0.25, h * 0.2, fw * 0.5,
-                        h * 0.62, k);
+            paint_house(c, look.house, std::max(0, look.stage), x0 + fw * 0.06, h * 0.18, fw * 0.88,
+                        h * 0.64);
         } else if (!paint_tool(c, look.label, x0, fw, h, k, f)) {
             prop(c, look, x0, fw, h, k, f);
         }

@@ -14,12 +14,6 @@ namespace wy::assets {
 // The picture of `look` at scale k with `frames` frames side by side.
 Canvas paint_look(const Look& look, int frames, double k);
 
-// A house as built up to `stage` (0-based), all stages from 0 on shown.
-void paint_house(Canvas& c, int house, int stage, double x, double y, double w, double h, double k);
-
-// The colour a house's buildings are drawn in.
-Colour house_colour(int house);
-
 // A skeleton showing one picture with a short movement for every animation asked.
 SkeletonArt prop_skeleton(const ManifestFile& file, const std::string& image_dir, double k);
 

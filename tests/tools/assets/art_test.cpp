@@ -14,6 +14,7 @@
 #include "game/content/content_tables.h"
 #include "tools/assets/audio_encode.h"
 #include "tools/assets/given_rows.h"
+#include "tools/assets/house_art.h"
 #include "tools/assets/job_limit.h"
 #include "tools/assets/machine_art.h"
 #include "tools/assets/machine_design.h"
@@ -314,6 +315,51 @@ TEST_F(Art, EveryStageShowsTheHouseOfTheStageBeforeAndMore) {
                     << "house " << house << " stage " << stage;
             }
             before = now;
+        }
+    }
+}
+
+// A house alone in the building scene's box.
+Canvas house_alone(int house, int stage) {
+    Canvas c(560, 400);
+    paint_house(c, house, stage, 0, 0, 560, 400);
+    return c;
+}
+
+TEST_F(Art, EveryHouseIsItsOwnBuildingStandingOnOneGroundLine) {
+    std::vector<std::pair<int, Canvas>> finished;
+    for (const game::House& h : game::content_tables().houses) {
+        const int stages = static_cast<int>(h.transports.size());
+        for (int stage = 0; stage < stages; ++stage) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            ASSERT_TRUE(house_alone(h.house, stage).opaque_box(128, left, top, right, bottom))
+                << "house " << h.house << " stage " << stage;
+            EXPECT_EQ(bottom, 399) << "house " << h.house << " stage " << stage;
+        }
+        Canvas last = house_alone(h.house, stages - 1);
+        // What the map and the menus show of a finished house is the last stage's building.
+        const Canvas whole = house_alone(h.house, 99);
+        int unlike = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) unlike += !(whole.at(x, y) == last.at(x, y));
+        }
+        EXPECT_EQ(unlike, 0) << "house " << h.house;
+        finished.emplace_back(h.house, std::move(last));
+    }
+    // Any two finished houses differ in a good share of what either covers.
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+        for (std::size_t j = i + 1; j < finished.size(); ++j) {
+            const Canvas &a = finished[i].second, &b = finished[j].second;
+            int either = 0, one = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const bool in_a = a.at(x, y).a >= 128, in_b = b.at(x, y).a >= 128;
+                    either += in_a || in_b;
+                    one += in_a != in_b;
+                }
+            }
+            EXPECT_GT(one * 8, either)
+                << "houses " << finished[i].first << " and " << finished[j].first << " look alike";
         }
     }
 }
