@@ -226,6 +226,43 @@ Canvas paint_cloud(double k) {
     return c;
 }
 
+// Something a building site has lying about, on the ground beside the house: a pallet of
+// bricks or a heap of sand.
+Canvas paint_site_pile(Random& rng, double k) {
+    const double w = 170 * k, h = 70 * k;
+    Canvas c(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+    const int line = std::max(2, static_cast<int>(2 * k));
+    if (rng.below(2) == 0) {
+        const Colour wood{170, 120, 70, 255}, brick{186, 74, 52, 255};
+        c.fill_rect(w * 0.1, h * 0.82, w * 0.8, h * 0.12, wood);
+        for (double x : {0.14, 0.46, 0.78}) c.fill_rect(w * x, h * 0.94, w * 0.08, h * 0.06, wood);
+        const double bw = w * 0.19, bh = h * 0.17;
+        for (int row = 0; row < 4; ++row) {
+            const double y = h * 0.82 - (row + 1) * bh;
+            const double shift = row % 2 ? bw / 2 : 0;
+            for (int b = 0; b < 4 - (row % 2); ++b) {
+                const double x = w * 0.12 + shift + b * bw;
+                c.fill_rect(x + line / 2.0, y + line / 2.0, bw - line, bh - line,
+                            b % 2 ? brick : brick.shade(-0.12));
+            }
+        }
+    } else {
+        const Colour sand{222, 186, 120, 255};
+        c.fill_ellipse(w * 0.5, h, w * 0.46, h * 0.9, sand);
+        c.fill_ellipse(w * 0.42, h * 0.55, w * 0.12, h * 0.12, sand.shade(0.12));
+        for (int i = 0; i < 14; ++i) {
+            const double a = rng.uniform(3.3, 6.1), r = rng.uniform(0.2, 0.8);
+            c.fill_circle(w * 0.5 + std::cos(a) * w * 0.4 * r, h + std::sin(a) * h * 0.8 * r,
+                          2.2 * k, sand.shade(-0.25));
+        }
+        // A spade left standing in the heap.
+        c.fill_rect(w * 0.66, h * 0.08, 5 * k, h * 0.5, {130, 90, 50, 255});
+        c.fill_round_rect(w * 0.63, h * 0.5, 18 * k, 16 * k, 4 * k, {120, 128, 138, 255});
+    }
+    c.outline_mask(line, {60, 45, 35, 255});
+    return c;
+}
+
 // A scene drawn only from skeleton layers has no picture behind it: its backmost layer that
 // is not building then carries the backdrop.
 bool carries_backdrop(const std::vector<SceneUse>& uses) {
@@ -326,12 +363,9 @@ SkeletonArt scene_skeleton(const ManifestFile& file, const std::string& dir, dou
         Random rng(file.path);
         const bool sky = std::any_of(file.look.uses.begin(), file.look.uses.end(),
                                      [](const SceneUse& u) { return u.loop; });
-        Look look = file.look;
-        look.kind = "prop";
-        look.width = 170;
-        look.height = 70;
+        Random pile_rng(file.path + "/pile");
         art.images.emplace_back(dir + "/element.png",
-                                sky ? paint_cloud(k) : paint_look(look, 1, k));
+                                sky ? paint_cloud(k) : paint_site_pile(pile_rng, k));
         sk.bones.push_back({"element", "root", rng.uniform(-360, 360), sky ? cloud_y : 235.0});
         sk.slots.push_back({"element", "element", dir + "/element.png"});
     }
