@@ -136,6 +136,71 @@ Canvas soon(double w, double h, double k) {
     return v.to_canvas();
 }
 
+// The seasonal race's house: a race garage with a chequered flag on the grass, dressed for its
+// season: pumpkins and a bat for "halloween", little oil lamps and a marigold garland for
+// "diwali".
+Canvas seasonal(const Look& look, double w, double h, double k) {
+    VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
+    ground(v, w, h, grass);
+    OutlinedPen pen(v, {2 * k, -0.55, 3 * k});
+    const bool halloween = look.label == "halloween";
+    const Colour wall = halloween ? Colour{120, 90, 150, 255} : Colour{240, 170, 60, 255};
+    const double x0 = w * 0.2, x1 = w * 0.74, top = h * 0.36, foot = h * 0.86;
+    pen.box(x0, top, x1 - x0, foot - top, wall);
+    pen.poly({{x0 - 8 * k, top + 4 * k}, {(x0 + x1) / 2, h * 0.16}, {x1 + 8 * k, top + 4 * k}},
+             wall.shade(-0.35));
+    // The garage door, its slats striped.
+    const double dx = x0 + (x1 - x0) * 0.18, dw = (x1 - x0) * 0.64, dy = top + (foot - top) * 0.3;
+    pen.box(dx, dy, dw, foot - dy, {220, 222, 228, 255}, 1 * k);
+    for (double y = dy + 7 * k; y < foot; y += 7 * k) {
+        v.move_to(dx, y);
+        v.line_to(dx + dw, y);
+    }
+    v.stroke({150, 154, 164, 255}, 1.5 * k);
+    // The chequered flag on its pole.
+    const double px = w * 0.84, flag_top = h * 0.2;
+    pen.box(px - 2 * k, flag_top, 4 * k, foot - flag_top, {90, 94, 104, 255}, 1 * k);
+    const double cell = 7 * k;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            v.rect(px + 2 * k + c * cell, flag_top + r * cell, cell, cell);
+            v.fill((r + c) % 2 ? Colour{250, 250, 250, 255} : Colour{30, 30, 36, 255});
+        }
+    }
+    v.rect(px + 2 * k, flag_top, 4 * cell, 3 * cell);
+    v.stroke(outline, 1 * k);
+    if (halloween) {
+        for (double x : {0.12, 0.3, 0.66}) {
+            pen.oval(w * x, foot - 8 * k, 12 * k, 9 * k, {245, 140, 30, 255});
+            pen.box(w * x - 2 * k, foot - 20 * k, 4 * k, 5 * k, {70, 120, 50, 255}, 1 * k);
+        }
+        v.move_to(w * 0.3, h * 0.12);
+        v.curve_to(w * 0.34, h * 0.06, w * 0.38, h * 0.1, w * 0.4, h * 0.14);
+        v.curve_to(w * 0.42, h * 0.1, w * 0.46, h * 0.06, w * 0.5, h * 0.12);
+        v.curve_to(w * 0.45, h * 0.13, w * 0.42, h * 0.16, w * 0.4, h * 0.18);
+        v.curve_to(w * 0.38, h * 0.16, w * 0.35, h * 0.13, w * 0.3, h * 0.12);
+        v.fill({40, 30, 50, 255});
+    } else {
+        for (int i = 0; i < 6; ++i) {
+            const double x = x0 + (x1 - x0) * (i + 0.5) / 6;
+            v.circle(x, top + 5 * k, 3.5 * k);
+            v.fill({250, 150, 20, 255});
+        }
+        for (double x : {0.1, 0.26, 0.62, 0.78}) {
+            pen.poly({{w * x - 8 * k, foot - 6 * k},
+                      {w * x + 8 * k, foot - 6 * k},
+                      {w * x + 5 * k, foot},
+                      {w * x - 5 * k, foot}},
+                     {190, 100, 50, 255});
+            v.move_to(w * x, foot - 8 * k);
+            v.curve_to(w * x - 4 * k, foot - 12 * k, w * x, foot - 18 * k, w * x, foot - 20 * k);
+            v.curve_to(w * x, foot - 18 * k, w * x + 4 * k, foot - 12 * k, w * x, foot - 8 * k);
+            v.fill({255, 200, 60, 255});
+        }
+    }
+    return v.to_canvas();
+}
+
 // Holly leaves with red berries.
 Canvas holly(double w, double h, double k) {
     VectorCanvas v(static_cast<int>(w), static_cast<int>(h));
@@ -271,8 +336,8 @@ Canvas no_wifi_badge(double w, double h, double k) {
 
 bool is_map_look(const std::string& kind) {
     return kind == "map_draft" || kind == "map_built" || kind == "map_garden" ||
-           kind == "map_soon" || kind == "holly" || kind == "goodbye" || kind == "app_icon" ||
-           kind == "download_badge" || kind == "no_wifi_badge";
+           kind == "map_soon" || kind == "map_seasonal" || kind == "holly" || kind == "goodbye" ||
+           kind == "app_icon" || kind == "download_badge" || kind == "no_wifi_badge";
 }
 
 Canvas paint_map_look(const Look& look, double k) {
@@ -282,6 +347,7 @@ Canvas paint_map_look(const Look& look, double k) {
     if (kind == "map_built") return built(look, w, h, k, true);
     if (kind == "map_garden") return garden(look, w, h, k);
     if (kind == "map_soon") return soon(w, h, k);
+    if (kind == "map_seasonal") return seasonal(look, w, h, k);
     if (kind == "holly") return holly(w, h, k);
     if (kind == "goodbye") return goodbye(w, h, k);
     if (kind == "download_badge") return download_badge(w, h, k);

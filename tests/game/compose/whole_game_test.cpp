@@ -259,7 +259,8 @@ protected:
         FAIL() << "the bot ran out of moves";
     }
 
-    void play_every_house(const std::function<void()>& after_tutorial = {});
+    void play_every_house(const std::function<void()>& after_tutorial = {},
+                          bool event_house_on = true);
 
     std::unique_ptr<packs::CurlPackService> service;
     wy::test::HeadlessGlRenderer gl;
@@ -284,14 +285,14 @@ std::vector<int> wanted_houses(const std::vector<int>& map_order) {
     return wanted;
 }
 
-// From a first start with the tutorial switched on as remote configuration does, and the event
-// house's slot, which this build keeps off, switched on so the New Year house is played too:
-// the tutorial house, then the map order; checks the save at the end.
+// From a first start with the tutorial switched on as remote configuration does, and (with
+// `event_house_on`) the event house's slot, which this build keeps off, switched on so the New
+// Year house is played too: the tutorial house, then the map order; checks the save at the end.
 // `after_tutorial` runs between the tutorial house and the map order.
-void WholeGame::play_every_house(const std::function<void()>& after_tutorial) {
+void WholeGame::play_every_house(const std::function<void()>& after_tutorial, bool event_house_on) {
     global.is_tutorial_on = 1;
     global.first_tutor = 1;
-    global.events_numb = 1;
+    global.events_numb = event_house_on ? 1 : 0;
 
     // The tutorial house first, then the map order.
     ASSERT_NO_FATAL_FAILURE(play_to_the_end({tutorial_house}));
@@ -309,7 +310,9 @@ void WholeGame::play_every_house(const std::function<void()>& after_tutorial) {
             return h == tutorial_house ||
                    std::find(wanted.begin(), wanted.end(), h) != wanted.end();
         })) {
-        EXPECT_TRUE(finished(event_house));
+        if (event_house_on) {
+            EXPECT_TRUE(finished(event_house));
+        }
         // The house in no map slot counts as not included: its stage entry leads to the map.
         start_stage(slotless_house, 0);
         bot->step(60);
@@ -342,17 +345,21 @@ TEST_F(WholeGame, EveryHouseWithRacingOn) {
     first_start();
     // The racing keys of the remote configuration, in a region of the Halloween season, as a
     // start applies them. They come after the tutorial house: any stage's assemble room clears
-    // the seasonal switch for the rest of the run.
-    ASSERT_NO_FATAL_FAILURE(play_every_house([&] {
-        global.racing_regular_on = 1;
-        global.racing_sesonal = "halloween";
-        global.racing_halloween_on = 1;
-        seasonal = true;
-        // The map laid out again, as at that start, with the seasonal house.
-        room_goto_f(rm_menu_map);
-        ASSERT_TRUE(
-            bot->wait_until([&] { return map_house(seasonal_race_house) != nullptr; }, 120));
-    }));
+    // the seasonal switch for the rest of the run. The event house's slot stays off, as this
+    // build ships it: the first map slot is where the seasonal house stands, and its house
+    // would stand in front of it.
+    ASSERT_NO_FATAL_FAILURE(play_every_house(
+        [&] {
+            global.racing_regular_on = 1;
+            global.racing_sesonal = "halloween";
+            global.racing_halloween_on = 1;
+            seasonal = true;
+            // The map laid out again, as at that start, with the seasonal house.
+            room_goto_f(rm_menu_map);
+            ASSERT_TRUE(
+                bot->wait_until([&] { return map_house(seasonal_race_house) != nullptr; }, 120));
+        },
+        false));
 
     const std::vector<int>& rooms = player->played();
     EXPECT_EQ(std::count(rooms.begin(), rooms.end(), rm_g6_pit_stop), seasonal_races);

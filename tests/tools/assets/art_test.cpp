@@ -364,6 +364,18 @@ TEST_F(Art, EveryHouseIsItsOwnBuildingStandingOnOneGroundLine) {
     }
 }
 
+TEST_F(Art, TheSeasonalRaceHouseIsAsBigAsTheOtherMapHouses) {
+    const Manifest m = build_manifest(WY_ASSET_DATA_DIR);
+    const ManifestFile* house = m.find("", "map_menu/h0/garden.png");
+    ASSERT_TRUE(house);
+    for (const char* path : {"map_menu/seasonal_diwali.png", "map_menu/seasonal_helloween.png"}) {
+        const ManifestFile* seasonal = m.find("", path);
+        ASSERT_TRUE(seasonal) << path;
+        EXPECT_EQ(seasonal->look.width, house->look.width) << path;
+        EXPECT_EQ(seasonal->look.height, house->look.height) << path;
+    }
+}
+
 TEST_F(Art, RepairOverlaysAreSoftShapesThatCoverEachOther) {
     const MachineDesign& d = machine_design("dumper");
     for (int spot = 0; spot < 5; ++spot) {

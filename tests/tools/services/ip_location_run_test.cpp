@@ -20,14 +20,14 @@ namespace {
 constexpr long long frames = 450;
 
 // The colours of a seasonal house picture that neither the other theme nor the map's own art
-// has: its two hills (the map has sky colours like theirs, and the ground strips are alike).
+// has: its wall and its roof (the grass below is the map's own).
 std::vector<Rgb> own_colours(const std::string& file) {
     std::string error;
     auto im = gl::load_image(built_assets() + "/sd/map_menu/" + file, error);
     EXPECT_TRUE(im) << error;
     if (!im) return {};
     std::vector<Rgb> out;
-    for (auto [fx, fy] : {std::pair{0.25, 0.63}, {0.8, 0.7}}) {
+    for (auto [fx, fy] : {std::pair{0.24, 0.6}, {0.47, 0.3}}) {
         const int x = static_cast<int>(fx * im->width), y = static_cast<int>(fy * im->height);
         const std::uint8_t* p = &im->rgba[(static_cast<std::size_t>(y) * im->width + x) * 4];
         out.push_back({p[0], p[1], p[2]});
@@ -60,7 +60,7 @@ TEST_F(IpLocationRunTest, TheRegionTheToolAnswersPicksTheSeasonalHouseOnTheMap) 
         {"US", 200, false, true},
         {nullptr, 404, false, false},
     };
-    const int big = 10000;  // pixels: a wide patch of the 1024 x 576 screen
+    const int big = 3000;  // pixels: most of the house's wall and roof
     for (const Case& c : cases) {
         SCOPED_TRACE(c.region ? c.region : "(no region)");
         std::filesystem::remove_all(save_);
