@@ -412,29 +412,47 @@ void drum_shell(Pen& p, double x, double r) {
     p.v().stroke(black, line_w);
 }
 
+// The upper half of a ring round `c`, from `r_in` to `r_out`.
+std::vector<Point> arch(Point c, double r_in, double r_out) {
+    std::vector<Point> pts;
+    for (int i = 0; i <= 24; ++i) pts.push_back(turn({c.x - r_out, c.y}, c, -7.5 * i));
+    for (int i = 24; i >= 0; --i) pts.push_back(turn({c.x - r_in, c.y}, c, -7.5 * i));
+    return pts;
+}
+
 void soger(Pen& p, const MachinePlan& m) {
-    const double r = 70;
-    drum_shell(p, -62, r);
+    // The drum at the front and the tyre under the cab stand on one ground line.
+    constexpr double g = 272, drum_r = 58, tyre_r = 58;
+    const Point drum{-62, g - drum_r}, tyre{168, g - tyre_r};
+    const Colour frame = m.colour.shade(-0.12);
+    // The rear frame over the tyre.
+    p.box(40, 40, 215, 140, frame, 10);
     p.piece();
-    // The rear body with the engine, on its wheels.
-    p.box(-15, -35, 250, 155, m.colour, 16);
-    for (double x = 170; x < 225; x += 14) p.stroke({{x, -15}, {x, 50}}, 4, ink(m.colour));
-    p.stroke({{30, -35}, {30, -85}}, 12, black);  // exhaust
+    // The rear body round the cab: the fuel tank ahead of it, the engine bay behind.
+    p.box(50, -60, 205, 110, m.colour, 14);
+    for (double y = -40; y < 40; y += 14) p.stroke({{234, y}, {246, y}}, 4, ink(m.colour));
     p.piece();
-    // The operator's cab under its canopy roof.
-    p.box(90, -140, 140, 112, m.colour.shade(-0.05), 10);
-    p.window({{102, -128}, {218, -128}, {218, -46}, {102, -46}});
-    p.box(74, -160, 172, 20, m.colour.shade(-0.25), 6);
+    // The operator's cab under its roof.
+    p.box(144, -130, 80, 170, m.colour.shade(-0.05), 10);
+    p.window({{154, -118}, {214, -118}, {214, -20}, {154, -20}});
+    p.box(132, -146, 104, 20, m.colour.shade(-0.25), 6);
     p.piece();
-    // The frame holding the drum, its head reaching ahead and up with the lamps.
-    p.poly({{-200, -45}, {-118, -45}, {-118, 28}, {25, 28}, {25, 112}, {-200, 112}},
-           m.colour.shade(-0.12));
-    p.light(-182, 18);
-    p.box(-212, 60, 40, 20, dark_steel, 4);  // front bumper
+    // The front frame, its head reaching up with the lamp.
+    p.poly({{-200, -45}, {-118, -45}, {-118, 0}, {80, 0}, {80, 112}, {-150, 112}, {-200, 62}},
+           frame);
+    p.light(-182, -22);
+    p.box(-212, 20, 40, 20, dark_steel, 4);  // front bumper
     p.piece();
-    p.pin({10, 70}, 12);  // the joint between frame and body
-    p.wheel(-62, ground - r, r, WheelKind::drum);
-    p.wheel(160, 148, 52);
+    // The engine in the middle, its exhaust standing up.
+    p.stroke({{40, -35}, {40, -95}}, 12, black);
+    p.box(-30, -45, 110, 115, m.colour.shade(0.1), 14);
+    for (double x = -12; x < 70; x += 16) p.stroke({{x, -25}, {x, 45}}, 4, ink(m.colour));
+    p.piece();
+    // The yoke over the drum, and the joint where it turns.
+    p.poly(arch(drum, drum_r + 4, drum_r + 52), dark_steel);
+    p.pin({drum.x + 70, drum.y - 40}, 10);
+    p.wheel(drum.x, drum.y, drum_r, WheelKind::drum);
+    p.wheel(tyre.x, tyre.y, tyre_r);
 }
 
 void logger(Pen& p, const MachinePlan& m) {
