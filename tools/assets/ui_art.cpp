@@ -52,12 +52,44 @@ void panel(Canvas& c, const Look& look, double x0, double w, double h, int varia
     }
 }
 
+// The sign a button carries for what it does, in white, on a button face centred at (cx, cy)
+// of size s: pause, close, home, play, back or OK; nothing for a button the game writes on.
+void button_sign(Canvas& c, const std::string& label, double cx, double cy, double s) {
+    const Colour white{252, 252, 252, 255};
+    const double t = std::max(3.0, s * 0.12);
+    if (label == "II") {
+        for (double dx : {-0.13, 0.13})
+            c.fill_round_rect(cx + dx * s - t / 2, cy - s * 0.22, t, s * 0.44, t * 0.3, white);
+    } else if (label == "X") {
+        c.line({cx - s * 0.2, cy - s * 0.2}, {cx + s * 0.2, cy + s * 0.2}, t, white);
+        c.line({cx - s * 0.2, cy + s * 0.2}, {cx + s * 0.2, cy - s * 0.2}, t, white);
+    } else if (label == "home") {
+        c.fill_polygon(
+            {{cx - s * 0.28, cy - s * 0.02}, {cx, cy - s * 0.28}, {cx + s * 0.28, cy - s * 0.02}},
+            white);
+        c.fill_rect(cx - s * 0.19, cy - s * 0.03, s * 0.38, s * 0.27, white);
+    } else if (label == "Play") {
+        c.fill_polygon(
+            {{cx - s * 0.14, cy - s * 0.24}, {cx + s * 0.24, cy}, {cx - s * 0.14, cy + s * 0.24}},
+            white);
+    } else if (label == "back") {
+        c.fill_polygon(
+            {{cx - s * 0.26, cy}, {cx - s * 0.02, cy - s * 0.22}, {cx - s * 0.02, cy + s * 0.22}},
+            white);
+        c.fill_rect(cx - s * 0.04, cy - t / 2, s * 0.28, t, white);
+    } else if (label == "OK") {
+        c.line({cx - s * 0.2, cy}, {cx - s * 0.05, cy + s * 0.16}, t, white);
+        c.line({cx - s * 0.05, cy + s * 0.16}, {cx + s * 0.22, cy - s * 0.16}, t, white);
+    }
+}
+
 void button(Canvas& c, const Look& look, double x0, double w, double h, double k, int variant,
             int frames) {
     const Colour fill = name_colour(look.label, 0.5).shade(variant ? -0.25 : 0);
     c.fill_round_rect(x0 + 2, 2, w - 4, h - 4, std::min(w, h) * 0.45, fill.shade(-0.5));
     c.fill_round_rect(x0 + 2 + 3 * k, 2 + 3 * k, w - 4 - 6 * k, h - 4 - 9 * k, std::min(w, h) * 0.4,
                       fill);
+    button_sign(c, look.label, x0 + w / 2, h / 2 - 2 * k, std::min(w, h));
     // An "off" frame is crossed out.
     if (frames > 1 && variant) {
         c.line({x0 + w * 0.3, h * 0.3}, {x0 + w * 0.7, h * 0.7}, 5 * k, fill.shade(-0.6));
