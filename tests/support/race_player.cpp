@@ -25,6 +25,17 @@ Runtime& rt() { return Runtime::current(); }
 
 obj_g6_pit_stop_controller* pit() { return rt().first<obj_g6_pit_stop_controller>(); }
 
+// The instances of `ids` that are still there, of type T and enabled.
+template <class T>
+std::vector<T*> enabled_among(const std::vector<InstanceId>& ids) {
+    std::vector<T*> open;
+    for (InstanceId id : ids) {
+        auto* t = dynamic_cast<T*>(rt().find(id));
+        if (t && t->is_enable) open.push_back(t);
+    }
+    return open;
+}
+
 }  // namespace
 
 obj_g6_control* race_control() { return rt().first<obj_g6_control>(); }
@@ -51,21 +62,11 @@ std::vector<obj_g6_btn_choose*> RacePlayer::open_buttons() {
 }
 
 std::vector<obj_g6_pick_up_thing*> RacePlayer::open_items() {
-    std::vector<obj_g6_pick_up_thing*> open;
-    for (InstanceId id : race_control()->pick_array) {
-        auto* t = dynamic_cast<obj_g6_pick_up_thing*>(rt().find(id));
-        if (t && t->is_enable) open.push_back(t);
-    }
-    return open;
+    return enabled_among<obj_g6_pick_up_thing>(race_control()->pick_array);
 }
 
 std::vector<obj_g6_piece*> RacePlayer::loose_pieces() {
-    std::vector<obj_g6_piece*> open;
-    for (InstanceId id : race_control()->pieces) {
-        auto* p = dynamic_cast<obj_g6_piece*>(rt().find(id));
-        if (p && p->is_enable) open.push_back(p);
-    }
-    return open;
+    return enabled_among<obj_g6_piece>(race_control()->pieces);
 }
 
 void RacePlayer::pull(const obj_g6_lever_a& l) {

@@ -340,11 +340,12 @@ Canvas collection_sheet(AssetSource& source) {
     return sheet.render();
 }
 
-}  // namespace
+void save(const Canvas& sheet, const std::string& file, std::vector<std::string>& written) {
+    if (!sheet.save_png(file)) throw std::runtime_error(file + ": cannot be written");
+    written.push_back(file);
+}
 
-namespace {
-
-// The room sheets of one stage, and the collection sheet, into `out_dir`.
+// The room sheets of one stage into `out_dir`.
 std::vector<std::string> write_stage_sheets(AssetSource& source, const std::string& out_dir,
                                             SheetStage at) {
     std::filesystem::create_directories(out_dir);
@@ -383,15 +384,9 @@ std::vector<std::string> write_stage_sheets(AssetSource& source, const std::stri
             sheet.add(c, e.name, e.file, info);
         }
         const std::string file = out_dir + "/room_" + std::to_string(room) + "_" + name + ".png";
-        if (!sheet.render().save_png(file)) throw std::runtime_error(file + ": cannot be written");
-        written.push_back(file);
+        save(sheet.render(), file, written);
     }
     return written;
-}
-
-void save(const Canvas& sheet, const std::string& file, std::vector<std::string>& written) {
-    if (!sheet.save_png(file)) throw std::runtime_error(file + ": cannot be written");
-    written.push_back(file);
 }
 
 }  // namespace
@@ -420,10 +415,9 @@ std::vector<std::string> write_house_sheets(const std::string& assets_dir,
                      "House " + std::to_string(house) + ": the building scene of every stage");
         for (int stage = 0; stage < stages; ++stage) {
             const SheetStage at{house, stage};
-            for (const std::string& f :
-                 write_stage_sheets(source, house_dir + "/stage_" + std::to_string(stage), at)) {
-                written.push_back(f);
-            }
+            const std::vector<std::string> stage_files =
+                write_stage_sheets(source, house_dir + "/stage_" + std::to_string(stage), at);
+            written.insert(written.end(), stage_files.begin(), stage_files.end());
             const std::vector<SpriteEntry> list = room_list(game::rm_g4_building, house, stage);
             if (list.empty()) continue;
             growth.add(compose_scene(source, list, at), "stage " + std::to_string(stage),

@@ -155,7 +155,7 @@ Components components_of(const MachineDesign& d) {
 
 // Cuts the body along the drawing's seams: each body part takes the component nearest its
 // centre, the others join the part they share the longest seam with.
-void cut_along_seams(MachineDesign& d) {
+void cut_along_seams(MachineDesign& d, const Components& components) {
     std::vector<Point> centres;
     std::vector<int> rows;
     for (std::size_t r = 0; r < d.parts.size(); ++r) {
@@ -163,7 +163,6 @@ void cut_along_seams(MachineDesign& d) {
         centres.push_back({d.parts[r].x, d.parts[r].y});
         rows.push_back(static_cast<int>(r));
     }
-    const Components components = components_of(d);
     std::vector<int> row = match_components(components, centres);
     if (row.empty()) return;
     for (int& r : row) {
@@ -174,8 +173,7 @@ void cut_along_seams(MachineDesign& d) {
 
 // Puts the body parts of a laid-out machine on the drawing's largest components, one each in
 // row order, so every part is a whole piece (cab, bed, boom) and the small ones join them.
-void centre_on_components(MachineDesign& d) {
-    const Components c = components_of(d);
+void centre_on_components(MachineDesign& d, const Components& c) {
     std::vector<int> largest;
     for (int p = 0; p < c.count; ++p) {
         if (c.area[static_cast<std::size_t>(p)] > 0) largest.push_back(p);
@@ -401,8 +399,9 @@ MachineDesign make_design(const std::string& transport) {
     mark_wheels(d);
     // The parts come apart along the drawing's seams; a laid-out part then sits in the middle
     // of what it was cut into.
-    if (!given_layout(d.plan.transport)) centre_on_components(d);
-    cut_along_seams(d);
+    const Components components = components_of(d);
+    if (!given_layout(d.plan.transport)) centre_on_components(d, components);
+    cut_along_seams(d, components);
     if (!given_layout(d.plan.transport)) centre_on_pixels(d, s);
     Random spot_rng(transport + "/spots");
     place_spots(d, s, spot_rng);

@@ -78,8 +78,8 @@ Components read_components(const Canvas& pieces, int count, const std::vector<Wh
             const std::size_t i = open.back();
             open.pop_back();
             area += 1;
-            sum.x += static_cast<double>(i % w) + 0.5 - c.width / 2.0;
-            sum.y += static_cast<double>(i / w) + 0.5 - c.height / 2.0;
+            const Point at = c.point(i);
+            sum.x += at.x, sum.y += at.y;
             auto reach = [&](std::size_t j) {
                 if (drawn[j] == drawn[start] && c.piece[j] < 0)
                     c.piece[j] = island, open.push_back(j);
@@ -108,15 +108,10 @@ void split_largest(Components& c, std::size_t wanted, double sizable) {
         const int big =
             static_cast<int>(std::max_element(c.area.begin(), c.area.end()) - c.area.begin());
         if (c.area.empty() || c.area[static_cast<std::size_t>(big)] < 2 * sizable) return;
-        auto point = [&](std::size_t i) {
-            return Point{
-                static_cast<double>(i % static_cast<std::size_t>(c.width)) + 0.5 - c.width / 2.0,
-                static_cast<double>(i / static_cast<std::size_t>(c.width)) + 0.5 - c.height / 2.0};
-        };
         double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
         for (std::size_t i = 0; i < c.piece.size(); ++i) {
             if (c.piece[i] != big) continue;
-            const Point at = point(i);
+            const Point at = c.point(i);
             l = std::min(l, at.x), r = std::max(r, at.x), t = std::min(t, at.y),
             b = std::max(b, at.y);
         }
@@ -130,7 +125,7 @@ void split_largest(Components& c, std::size_t wanted, double sizable) {
         double area_big = 0;
         for (std::size_t i = 0; i < c.piece.size(); ++i) {
             if (c.piece[i] != big) continue;
-            const Point at = point(i);
+            const Point at = c.point(i);
             if ((across_x ? at.x : at.y) >= (across_x ? middle.x : middle.y)) {
                 c.piece[i] = half;
                 c.area.back() += 1;

@@ -22,6 +22,12 @@ struct Components {
     std::vector<int> of_piece;  // the drawing piece each component is an island of
 
     int at(int x, int y) const { return piece[static_cast<std::size_t>(y * width + x)]; }
+    // The middle of pixel `i` of `piece`, from the picture's centre.
+    Point point(std::size_t i) const {
+        const auto w = static_cast<std::size_t>(width);
+        return {static_cast<double>(i % w) + 0.5 - width / 2.0,
+                static_cast<double>(i / w) + 0.5 - height / 2.0};
+    }
 };
 
 Components read_components(const Canvas& pieces, int count, const std::vector<Wheel>& whole);

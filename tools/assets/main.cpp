@@ -61,25 +61,23 @@ int main(int argc, char** argv) {
             std::cerr << "wy_make_assets: SDL2, SDL2_image or the Noto fonts are missing\n";
             return 1;
         }
-        if (args.count("contact-sheets") && args.count("assets") && args.count("packs") &&
-            args.count("house") && !args.count("stage")) {
-            // Every stage of each listed house.
-            std::vector<int> houses;
-            std::stringstream list_of(args["house"]);
-            for (std::string h; std::getline(list_of, h, ',');) houses.push_back(std::stoi(h));
-            for (const std::string& f : wy::assets::write_house_sheets(
-                     args["assets"], args["packs"], args["contact-sheets"], houses)) {
-                std::cout << f << "\n";
-            }
-            return 0;
-        }
         if (args.count("contact-sheets") && args.count("assets") && args.count("packs")) {
-            const wy::assets::SheetStage stage{args.count("house") ? std::stoi(args["house"]) : 0,
-                                               args.count("stage") ? std::stoi(args["stage"]) : 0};
-            for (const std::string& f : wy::assets::write_contact_sheets(
-                     args["assets"], args["packs"], args["contact-sheets"], stage)) {
-                std::cout << f << "\n";
+            std::vector<std::string> written;
+            if (args.count("house") && !args.count("stage")) {
+                // Every stage of each listed house.
+                std::vector<int> houses;
+                std::stringstream list_of(args["house"]);
+                for (std::string h; std::getline(list_of, h, ',');) houses.push_back(std::stoi(h));
+                written = wy::assets::write_house_sheets(args["assets"], args["packs"],
+                                                         args["contact-sheets"], houses);
+            } else {
+                const wy::assets::SheetStage stage{
+                    args.count("house") ? std::stoi(args["house"]) : 0,
+                    args.count("stage") ? std::stoi(args["stage"]) : 0};
+                written = wy::assets::write_contact_sheets(args["assets"], args["packs"],
+                                                           args["contact-sheets"], stage);
             }
+            for (const std::string& f : written) std::cout << f << "\n";
             return 0;
         }
         if (!args.count("data")) return usage();

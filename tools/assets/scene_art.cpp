@@ -363,10 +363,10 @@ SkeletonArt scene_skeleton(const ManifestFile& file, const std::string& dir, dou
         Random rng(file.path);
         const bool sky = std::any_of(file.look.uses.begin(), file.look.uses.end(),
                                      [](const SceneUse& u) { return u.loop; });
-        Random pile_rng(file.path + "/pile");
+        const double x = rng.uniform(-360, 360);
         art.images.emplace_back(dir + "/element.png",
-                                sky ? paint_cloud(k) : paint_site_pile(pile_rng, k));
-        sk.bones.push_back({"element", "root", rng.uniform(-360, 360), sky ? cloud_y : 235.0});
+                                sky ? paint_cloud(k) : paint_site_pile(rng, k));
+        sk.bones.push_back({"element", "root", x, sky ? cloud_y : 235.0});
         sk.slots.push_back({"element", "element", dir + "/element.png"});
     }
     for (const std::string& name : plan.ambient) {

@@ -1,10 +1,8 @@
 #include "game/dialogs/kit/other_set_zones.h"
 
 #include "engine/runtime/runtime.h"
-#include "game/core/room_change.h"
 #include "game/core/touch/captcha.h"
 #include "game/core/touch/modal_block.h"
-#include "game/core/util/dlog.h"
 #include "game/dialogs/kit/data_button.h"
 
 namespace wy::game {
@@ -69,15 +67,6 @@ void obj_zone_text::place() {
     read_depth();
 }
 
-void obj_zone_text::click() {
-    dlog("pressed zone = " + zone_name);
-    if (zone_name == test_zone) {
-        room_goto_f(rm_tst);
-    } else if (zone_name == privacy_policy_zone) {
-        open_page("/privacy-policy-2/");
-    } else if (zone_name == terms_of_use_zone) {
-        open_page("/terms/");
-    }
-}
+void obj_zone_text::click() { click_by_name("/privacy-policy-2/", "/terms/"); }
 
 }  // namespace wy::game

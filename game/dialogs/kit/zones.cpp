@@ -146,6 +146,17 @@ void obj_zone_andr::open_page(const std::string& path) {
     }
 }
 
+void obj_zone_andr::click_by_name(const std::string& privacy_path, const std::string& terms_path) {
+    dlog("pressed zone = " + zone_name);
+    if (zone_name == test_zone) {
+        room_goto_f(rm_tst);
+    } else if (zone_name == privacy_policy_zone) {
+        open_page(privacy_path);
+    } else if (zone_name == terms_of_use_zone) {
+        open_page(terms_path);
+    }
+}
+
 void obj_zone_andr::user_event(int n) {
     if (n != page_opened_event || pending_path_.empty()) return;
     std::string path = std::exchange(pending_path_, "");
@@ -204,16 +215,7 @@ void obj_zone_button_andr::read_size() {
     }
 }
 
-void obj_zone_button_andr::click() {
-    dlog("pressed zone = " + zone_name);
-    if (zone_name == test_zone) {
-        room_goto_f(rm_tst);
-    } else if (zone_name == privacy_policy_zone) {
-        open_page("/policy.php");
-    } else if (zone_name == terms_of_use_zone) {
-        open_page(terms_path());
-    }
-}
+void obj_zone_button_andr::click() { click_by_name("/policy.php", terms_path()); }
 
 void obj_zone_button_andr::draw() {
     if (sprite_exists(sprite_index))

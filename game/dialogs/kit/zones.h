@@ -77,6 +77,9 @@ protected:
     // Opens the maker's page at the path: at once in the parent corner (itself behind the
     // parental gate), elsewhere only once the gate is solved.
     void open_page(const std::string& path);
+    // A tap by the zone's name: "test" goes to the test room, the privacy and terms link zones
+    // open their page at these paths.
+    void click_by_name(const std::string& privacy_path, const std::string& terms_path);
 
 private:
     std::string pending_path_;
